@@ -1,0 +1,154 @@
+#include "numcore/special.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "numcore/bisection.hpp"
+
+namespace numcore {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Γ(a, x)·eˣ·x⁻ᵃ by its continued fraction, evaluated through four running
+// quantities rescaled by f.  The convergence test divides by the previous
+// estimate g′, which starts at 1.  NaN when the cap is reached.
+double GammaContinuedFraction(double a, double x) {
+  double a0 = 1, a1 = x, b0 = 0, b1 = 1, f = 1, gp = 1;
+  for (long n = 1; n <= kContinuedFractionCap; ++n) {
+    const double dn = static_cast<double>(n);
+    a0 = (a1 + (dn - a) * a0) * f;
+    b0 = (b1 + (dn - a) * b0) * f;
+    a1 = x * a0 + dn * f * a1;
+    b1 = x * b0 + dn * f * b1;
+    if (a1 != 0) {
+      f = 1 / a1;
+      const double g = b1 * f;
+      if (std::fabs(gp - g) / gp < 1e-6) return g;
+      gp = g;
+    }
+  }
+  return kNaN;
+}
+
+// The continued fraction of the incomplete beta function by a rescaled
+// recurrence.  Returns w, the convergent before the last one computed.
+// NaN when the cap is reached.
+double BetaContinuedFraction(double p, double q, double y) {
+  double am = 1, bm = 1, az = 1, bz = 1 - (p + q) * y / (p + 1);
+  double r = 1 / bz;
+  double w = az * r;
+  for (long m = 1; m <= kContinuedFractionCap; ++m) {
+    const double dm = static_cast<double>(m);
+    const double e = p + 2 * dm;
+    const double d1 = (q - dm) * dm * y / (e - 1) / e;
+    const double d2 = -(p + dm) * (p + q + dm) * y / e / (e + 1);
+    am = (az + d1 * am) * r;
+    bm = (bz + d1 * bm) * r;
+    az = am + d2 * az * r;
+    bz = bm + d2 * bz * r;
+    if (bz != 0) {
+      r = 1 / bz;
+      const double w2 = az * r;
+      if (std::fabs(w - w2) / w < 1e-8) return w;
+      w = w2;
+    }
+  }
+  return kNaN;
+}
+
+}  // namespace
+
+double LogGamma(double x) {
+  if (!(x > 0)) return kNaN;
+  static constexpr double c[6] = {76.18009173,    -86.50532033,    24.01409822,
+                                  -1.231739516,   0.00120858003,   -0.00000536382};
+  double s = 1;
+  for (int j = 0; j < 6; ++j) s += c[j] / (x + j);
+  return std::log(2.5066282746310005 * s) - x - 4.5 + (x - 0.5) * std::log(x + 4.5);
+}
+
+double LogFactorial(short n) {
+  double sum = 0;
+  for (double k = 1; k <= n; k += 1) sum += std::log(k);
+  return sum;
+}
+
+double PowerOf(double x, double y) {
+  if (y == 0) return 1;
+  if (x == 0) return 0;
+  return std::exp(y * std::log(x));
+}
+
+double BetaFunction(double a, double b) {
+  return std::exp(LogGamma(a) + LogGamma(b) - LogGamma(a + b));
+}
+
+short IsEven(short n) { return (n / 2) * 2 == n ? 1 : 0; }
+
+double IncompleteGamma(double a, double x) {
+  if (!(a > 0) || std::isinf(a) || std::isnan(x)) return kNaN;
+  if (x <= a + 1) {
+    // Series: terms are added until one falls below 1e-6 (absolute), so at
+    // least two are summed.
+    if (x < 1e-6) return 0;
+    double term = 1 / a, sum = term, d = a;
+    do {
+      d = d + 1;
+      term = term * x / d;
+      sum = sum + term;
+    } while (term >= 1e-6);
+    const double t = a * std::log(x) - x - LogGamma(a);
+    if (std::fabs(t) >= 500) return 0;
+    return std::exp(t) * sum;
+  }
+  if (std::isinf(x)) return 1;
+  const double g = GammaContinuedFraction(a, x);
+  const double t = a * std::log(x) - x - LogGamma(a);
+  if (std::fabs(t) >= 500) return 1;
+  return 1 - std::exp(t) * g;
+}
+
+double IncompleteBeta(double a, double b, double x) {
+  if (!(a > 0) || !(b > 0) || std::isinf(a) || std::isinf(b) || !(x >= 0 && x <= 1))
+    return kNaN;
+  // Symmetry: the continued fraction converges fast below (a+1)/(a+b+1).
+  const bool complement = !(x < (a + 1) / (a + b + 1));
+  const double p = complement ? b : a;
+  const double q = complement ? a : b;
+  const double y = complement ? 1 - x : x;
+  double v = 0;
+  if (!(y < 1e-8)) {
+    const double w = BetaContinuedFraction(p, q, y);
+    v = (PowerOf(1 - y, q) * PowerOf(y, p) / p) / BetaFunction(p, q) * w;
+  }
+  return complement ? 1 - v : v;
+}
+
+double NormalDistribution(double x) {
+  const double g = IncompleteGamma(0.5, 0.5 * x * x);
+  return x >= 0 ? 0.5 + 0.5 * g : 0.5 - 0.5 * g;
+}
+
+double InverseNormalDistribution(double p) {
+  return Bisect([](double z) { return NormalDistribution(z); }, p, -9, 9);
+}
+
+double ChiSquareDistribution(double df, double x) {
+  return 1 - IncompleteGamma(df / 2, x / 2);
+}
+
+double FDistribution(double df1, double df2, double f) {
+  return IncompleteBeta(df2 / 2, df1 / 2, df2 / (df2 + df1 * f));
+}
+
+double TDistribution(double df, double t) {
+  const double h = IncompleteBeta(df / 2, 0.5, df / (df + t * t));
+  return t >= 0 ? 1 - 0.5 * h : 0.5 * h;
+}
+
+double InverseTDistribution(double df, double p) {
+  return Bisect([df](double t) { return TDistribution(df, t); }, p, 0, 10000);
+}
+
+}  // namespace numcore

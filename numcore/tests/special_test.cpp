@@ -1,0 +1,155 @@
+#include "numcore/special.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "numcore/bisection.hpp"
+
+namespace {
+
+using namespace numcore;
+
+struct Value {
+  const char* what;
+  double got;
+  double want;
+  double tol;
+};
+
+void ExpectValues(std::initializer_list<Value> cases) {
+  for (const auto& c : cases) EXPECT_NEAR(c.got, c.want, c.tol) << c.what;
+}
+
+TEST(SpecialFunctions, PrintedValues) {
+  ExpectValues({
+      {"ln Γ(0.5) = ln √π", LogGamma(0.5), 0.5723649429, 1e-10},
+      {"ln Γ(10) = ln 9!", LogGamma(10), 12.8018274799, 1e-10},
+      {"ln Γ(1) is the series error, not 0", LogGamma(1), -4.2e-11, 1e-11},
+      {"ln 5! is a running sum of logarithms", LogFactorial(5), std::log(120.0), 1e-12},
+      {"P(1, 1) = 0.6321205 (series truncated at 1/10!)", IncompleteGamma(1, 1), 0.6321205, 5e-8},
+      {"P(1, 1) is 1 − e⁻¹ to about 1e-8", IncompleteGamma(1, 1), 1 - std::exp(-1.0), 1.5e-8},
+      {"I₀.₄(2, 3)", IncompleteBeta(2, 3, 0.4), 0.5248, 1e-10},
+      {"Φ(1.96)", NormalDistribution(1.96), 0.9750021, 1e-7},
+      {"upper χ²₁ tail at the 95% point", ChiSquareDistribution(1, 3.841459), 0.05, 1e-7},
+      {"upper F(3, 10) tail at the 95% point", FDistribution(3, 10, 3.708), 0.0500, 5e-5},
+      {"t₁₀ distribution at the 97.5% point", TDistribution(10, 2.228), 0.97499, 5e-6},
+      {"t₁₀ lower tail at −2.228", TDistribution(10, -2.228), 0.02501, 5e-6},
+      {"97.5% normal quantile", InverseNormalDistribution(0.975), 1.959965, 1e-6},
+      {"2.5% normal quantile", InverseNormalDistribution(0.025), -1.959965, 1e-6},
+      {"97.5% t quantile, 10 df", InverseTDistribution(10, 0.975), 2.228139, 1e-6},
+      {"97.5% t quantile, 1 df", InverseTDistribution(1, 0.975), 12.706204, 1e-6},
+  });
+}
+
+TEST(SpecialFunctions, ExactValuesAndCutOffs) {
+  struct Exact {
+    const char* what;
+    double got;
+    double want;
+  };
+  const Exact cases[] = {
+      {"ln 0! is 0", LogFactorial(0), 0},
+      {"ln 1! is 0", LogFactorial(1), 0},
+      {"negative n gives an empty sum", LogFactorial(-3), 0},
+      {"0⁰ = 1", PowerOf(0, 0), 1},
+      {"0² = 0", PowerOf(0, 2), 0},
+      {"P(a, x) is 0 below x = 1e-6", IncompleteGamma(3, 9e-7), 0},
+      {"P(a, x) is 0 for negative x", IncompleteGamma(0.5, -2), 0},
+      {"I_x is 0 below x = 1e-8", IncompleteBeta(2, 3, 5e-9), 0},
+      {"I_x is 1 within 1e-8 of 1 (complement branch)", IncompleteBeta(2, 3, 1 - 5e-9), 1},
+      {"Φ(0) is exactly one half", NormalDistribution(0), 0.5},
+      {"Φ is flat to 0.5 below √2e-6", NormalDistribution(0.0014), 0.5},
+      {"Φ⁻¹(0.5) stops at the first step", InverseNormalDistribution(0.5), 0},
+      {"χ² tail at 0 is 1", ChiSquareDistribution(4, 0), 1},
+      {"F tail at 0 is 1", FDistribution(3, 7, 0), 1},
+      {"T(0) = 0.5", TDistribution(5, 0), 0.5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+
+  EXPECT_EQ(IsEven(0), 1);
+  EXPECT_EQ(IsEven(-3), 0);
+  EXPECT_EQ(IsEven(-4), 1);
+  EXPECT_EQ(IsEven(7), 0);
+}
+
+TEST(SpecialFunctions, NormalIsSymmetric) {
+  for (double x : {0.001, 0.3, 1.0, 1.96, 2.5, 4.0, 7.5}) {
+    EXPECT_NEAR(NormalDistribution(-x), 1 - NormalDistribution(x), 1e-15) << x;
+  }
+}
+
+TEST(SpecialFunctions, InversesMatchTheirDistributionFunctions) {
+  for (double p : {0.001, 0.05, 0.3, 0.6, 0.9, 0.999}) {
+    const double z = InverseNormalDistribution(p);
+    // Bisection leaves z within 1e-6 of the root: bracket Φ there.
+    EXPECT_LE(NormalDistribution(z - 1e-6), p) << p;
+    EXPECT_GE(NormalDistribution(z + 1e-6), p) << p;
+  }
+  for (double df : {1.0, 2.5, 10.0, 40.0}) {
+    for (double p : {0.55, 0.9, 0.975, 0.999}) {
+      const double t = InverseTDistribution(df, p);
+      EXPECT_LE(TDistribution(df, t - 1e-6), p) << df << " " << p;
+      EXPECT_GE(TDistribution(df, t + 1e-6), p) << df << " " << p;
+    }
+  }
+}
+
+TEST(Bisection, StepCountIsFixedByTheBracket) {
+  struct Case {
+    const char* what;
+    double lo, hi;
+    int steps;
+  };
+  const Case cases[] = {
+      {"normal bracket [−9, 9]", -9, 9, 25},
+      {"t bracket [0, 10000]", 0, 10000, 34},
+  };
+  for (const auto& c : cases) {
+    int calls = 0;
+    Bisect([&](double x) { ++calls; return x; }, 0.123456789, c.lo, c.hi);
+    EXPECT_EQ(calls, 2 * c.steps) << c.what;  // f(lo) and f(mid) per step
+  }
+}
+
+TEST(Bisection, ReturnsTheLastMidpointAndStopsOnAnExactZero) {
+  // The root 0.25 of x on [0, 1] is a midpoint of the second step.
+  int calls = 0;
+  EXPECT_EQ(Bisect([&](double x) { ++calls; return x; }, 0.25, 0, 1), 0.25);
+  EXPECT_EQ(calls, 4);
+  // The result is a midpoint, never the centre of the final bracket.
+  const double r = Bisect([](double x) { return x; }, 1.0 / 3, 0, 1);
+  EXPECT_NEAR(r, 1.0 / 3, 1e-6);
+}
+
+TEST(SpecialFunctions, OutsideTheDomainsGiveNaNWithoutHanging) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double cases[] = {
+      LogGamma(0),
+      LogGamma(-1.5),
+      IncompleteGamma(0, 1),
+      IncompleteGamma(-2, 5),
+      IncompleteGamma(2, nan),
+      IncompleteGamma(nan, 1),
+      IncompleteBeta(0, 1, 0.5),
+      IncompleteBeta(1, -1, 0.5),
+      IncompleteBeta(2, 3, 1.5),
+      IncompleteBeta(2, 3, -0.1),
+      IncompleteBeta(2, 3, nan),
+      IncompleteBeta(inf, 3, 0.5),
+      NormalDistribution(nan),
+      TDistribution(5, nan),
+  };
+  for (double v : cases) EXPECT_TRUE(std::isnan(v));
+  EXPECT_EQ(IncompleteGamma(3, inf), 1);
+  EXPECT_EQ(NormalDistribution(inf), 1);
+  EXPECT_EQ(NormalDistribution(-inf), 0);
+  // A NaN target cannot prolong the bisection: it runs its fixed steps.
+  const double z = InverseNormalDistribution(nan);
+  EXPECT_GE(z, -9);
+  EXPECT_LE(z, 9);
+}
+
+}  // namespace
