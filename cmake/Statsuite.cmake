@@ -1,4 +1,5 @@
 include(GoogleTest)
+include(GNUInstallDirs)
 
 # statsuite_library(<name> [EXTRA_SOURCES file ...])
 #
@@ -20,7 +21,24 @@ function(statsuite_library name)
   target_link_libraries(${name} PRIVATE numcore)
   target_link_options(${name} PRIVATE
       -Wl,--version-script=${map} -Wl,--no-undefined)
-  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
+  set_target_properties(${name} PROPERTIES
+      LINK_DEPENDS ${map}
+      VERSION ${PROJECT_VERSION}
+      SOVERSION ${PROJECT_VERSION_MAJOR})
+  target_include_directories(${name} INTERFACE
+      $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+
+  install(TARGETS ${name} EXPORT statsuiteTargets
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/include/statsuite/${name}.h
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/statsuite)
+  set(STATSUITE_PC_NAME ${name})
+  # The .pc file finds the prefix relative to itself, so the tree relocates.
+  file(RELATIVE_PATH STATSUITE_PC_UP /p/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/statsuite-lib.pc.in
+                 ${CMAKE_BINARY_DIR}/pkgconfig/statsuite-${name}.pc @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/statsuite-${name}.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   list(FILTER tests EXCLUDE REGEX "host_probe\\.cpp$")
