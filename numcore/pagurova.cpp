@@ -1,0 +1,38 @@
+#include "numcore/pagurova.hpp"
+
+#include <cmath>
+
+#include "numcore/bisection.hpp"
+#include "numcore/special.hpp"
+
+namespace numcore {
+
+double InversePagurovaDistribution(double f1, double f2, double w, double p) {
+  const double a = w - 2.0 * w * (1.0 - w) * ((1.0 - w) / f2 - w / f1);
+  const double b = f1 / (f1 + f2);
+  const double bc = 1.0 - b;  // B'
+  const double ac = 1.0 - a;  // A'
+  const double e = a - b;
+  const double e2 = e * e;
+
+  const double first = InverseTDistribution(f1, p) * e2 * a / bc / bc;
+  const double pooled = InverseTDistribution(f1 + f2, p) * (b * bc + (2.0 * b - 1.0) * e) *
+                        a * ac / b / b / bc / bc;
+  const double second = InverseTDistribution(f2, p) * e2 * ac / b / b;
+  return first + (pooled + second);
+}
+
+double PagurovaDistribution(double f1, double f2, double w, double t) {
+  // G(q) falls from thousands at q = 0 towards 0 as q nears 1; it is never
+  // evaluated at q = 1, where the t quantile would be asked for level 0.5.
+  const auto quantile = [&](double q) { return InversePagurovaDistribution(f1, f2, w, 1.0 - q / 2.0); };
+  // A statistic beyond G(0) has no root in the bracket, and the plain search
+  // would then climb towards q = 1, a level of 0.5.  Such a statistic lies
+  // beyond every quantile, so it gets the level that the search reaches when
+  // the root sits at q = 0: every step lowers hi, the last midpoint is 2^-20.
+  if (t > quantile(0.0)) return 1.0 - std::ldexp(1.0, -20) / 2.0;
+  const double q = Bisect(quantile, t, 0.0, 1.0);
+  return 1.0 - q / 2.0;
+}
+
+}  // namespace numcore
