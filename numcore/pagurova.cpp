@@ -1,7 +1,5 @@
 #include "numcore/pagurova.hpp"
 
-#include <cmath>
-
 #include "numcore/bisection.hpp"
 #include "numcore/special.hpp"
 
@@ -26,11 +24,11 @@ double PagurovaDistribution(double f1, double f2, double w, double t) {
   // G(q) falls from thousands at q = 0 towards 0 as q nears 1; it is never
   // evaluated at q = 1, where the t quantile would be asked for level 0.5.
   const auto quantile = [&](double q) { return InversePagurovaDistribution(f1, f2, w, 1.0 - q / 2.0); };
-  // A statistic beyond G(0) has no root in the bracket, and the plain search
-  // would then climb towards q = 1, a level of 0.5.  Such a statistic lies
-  // beyond every quantile, so it gets the level that the search reaches when
-  // the root sits at q = 0: every step lowers hi, the last midpoint is 2^-20.
-  if (t > quantile(0.0)) return 1.0 - std::ldexp(1.0, -20) / 2.0;
+  // A statistic at or beyond G(0) has no root inside the bracket: the plain
+  // search would climb towards q = 1, a level of 0.5 (or, at t = G(0)
+  // exactly, stop at once with 0.75).  Such a statistic lies beyond every
+  // quantile the approximation reaches, so its level is 1.
+  if (t >= quantile(0.0)) return 1.0;
   const double q = Bisect(quantile, t, 0.0, 1.0);
   return 1.0 - q / 2.0;
 }

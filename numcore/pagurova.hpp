@@ -14,8 +14,8 @@ double InversePagurovaDistribution(double f1, double f2, double w, double p);
 // Approximate distribution-function value at the statistic t >= 0, in
 // [0.5, 1]: the inverse of InversePagurovaDistribution, found by bisection
 // on the two-sided level q in [0, 1] (20 steps) and returned as 1 - q/2.
-// A statistic above the largest quantile G(0) (thousands) gets 1 - 2^-21,
-// within 1e-6 of 1, the level the search reaches as t approaches G(0).
+// A statistic at or above the largest quantile G(0) (thousands) gets 1;
+// just below it the search gives 1 - 2^-21, within 1e-6 of 1.
 double PagurovaDistribution(double f1, double f2, double w, double t);
 
 }  // namespace numcore

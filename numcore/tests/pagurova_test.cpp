@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "numcore/special.hpp"
 
 namespace {
@@ -53,11 +55,27 @@ TEST(PagurovaDistribution, Table) {
       {10, 10, 0.5, 2.0, 0.970367232, 1e-6, "equal design: exact t distribution"},
       {5, 20, 0.8, 2.386032, 0.975, 1e-6, "inverse of the quantile table"},
       {5, 20, 0.8, 0.0, 0.5, 1e-6, "t = 0 gives one half"},
-      {3, 12, 0.3, 1e6, 1.0, 1e-6, "beyond the largest quantile the level is within 1e-6 of 1"},
       {1, 1, 0.5, 9000.0, 1.0, 1e-6, "inside the largest quantile of 1 df the search itself gets there"},
   };
   for (const auto& c : cases)
     EXPECT_NEAR(numcore::PagurovaDistribution(c.f1, c.f2, c.w, c.t), c.want, c.tol) << c.why;
+}
+
+TEST(PagurovaDistribution, StatisticBeyondEveryQuantileHasLevelOne) {
+  // Without a root in the bracket the plain search would climb to a level of
+  // 0.5, and stop at 0.75 when t equals G(0) exactly.
+  const double top = numcore::InversePagurovaDistribution(3, 12, 0.3, 1.0);
+  ASSERT_GE(top, 5000.0);
+  const struct {
+    double t;
+    const char* why;
+  } cases[] = {
+      {top, "exactly the largest quantile G(0)"},
+      {top + 1.0, "just beyond it"},
+      {1e6, "far beyond it"},
+      {INFINITY, "infinite statistic"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numcore::PagurovaDistribution(3, 12, 0.3, c.t), 1.0) << c.why;
 }
 
 TEST(PagurovaDistribution, InvertsTheQuantile) {
