@@ -92,9 +92,117 @@ double MoodBrownTest(const double* x, short nx, const double* y, short ny, doubl
 
 /* ---- Paired and runs tests ------------------------------------------- */
 
+/* Wilcoxon signed-rank test of the n pairs (x[i], y[i]).  The absolute
+ * differences |x[i] − y[i]| get midranks, zero differences included; returns
+ * W₊, the sum of the ranks of the differences x[i] − y[i] >= 0 (zero
+ * differences count as positive).  Writes p = Φ(|z|) with
+ * z = |W₊ − n(n + 1)/4| / √(n(n + 1)(2n + 1)·0.0416666667 − 0.0208333333·T),
+ * or p = 0.5 when the differences y[i] − x[i] sum to exactly 0.
+ * tieCorrection 0 sets the tie sum T = Σ(t³ − t) to 0, any other value keeps
+ * it.  Needs n >= 1; n < 1 returns NaN and writes NaN to p. */
+double WilcoxonSignedTest(const double* x, short n, const double* y, double* p,
+                          short tieCorrection);
+
+/* Wald–Wolfowitz runs test.  Pools x then y, sorts the pool and returns R,
+ * the number of runs of sample labels in sorted order; tied values of the
+ * two samples keep the order the (unstable) selection sort leaves them in.
+ * Writes p = Φ(z), z = |R − E|/√V, or with continuity exactly 1
+ * z = (|R − E| − 0.5)/√V, which is negative when |R − E| < 0.5;
+ * E = 2·nx·ny/N + 1, V = 2·nx·ny·(2·nx·ny − N)/(N²(N − 1)), N = nx + ny
+ * (the pool may exceed 32767 values).  An empty or negative sample size
+ * returns NaN and writes NaN to p; nx = ny = 1 (V = 0) returns R = 2 and
+ * writes NaN to p. */
+double WaldWolfowitz(const double* x, short nx, const double* y, short ny, double* p,
+                     short continuity);
+
+/* McNemar's test of the two discordant counts b and c of a paired 2×2
+ * table.  Returns χ² = (b − c)²/(b + c); writes the upper-tail chi-square
+ * probability on 1 df.  b + c exactly 0 returns 0 and writes p = 0.5.
+ * The same routine is exported by enumtest. */
+double McNemarTest(double b, double c, double* p);
+
+/* As McNemarTest with Yates' correction, χ² = (|b − c| − 1)²/(b + c); the
+ * corrected difference is not clamped at 0, so b = c gives 1/(b + c). */
+double McNemarYates(double b, double c, double* p);
+
 /* ---- Two-sample distribution tests ----------------------------------- */
 
+/* Two-sample Smirnov test.  Returns D, the two-sided distance between the
+ * empirical distribution functions of x and y as found by one scan of each
+ * sorted sample against the other (0 <= D <= 1); writes the Kolmogorov
+ * distribution function p = K(√ne · D), ne = nx·ny/(nx + ny), so p near 1
+ * means a large distance.  Exchanging x and y changes neither result.  An
+ * empty or negative sample size returns NaN and writes NaN to p. */
+double SmirnovExactTest(const double* x, short nx, const double* y, short ny, double* p);
+
+/* Two-sample Kuiper test.  Returns V, the sum of the two one-sided
+ * distances between the empirical distribution functions; writes the tail
+ * value p = Σᵢ₌₁¹⁵ (4i²λ² − 1)·exp(−2i²λ²) at λ = √ne · V (small for a large
+ * distance; 0 for V = 0, approaching 0.5 as V falls towards 0).  Exchanging
+ * x and y changes neither result.  An empty or negative sample size returns
+ * NaN and writes NaN to p. */
+double KuiperExactTest(const double* x, short nx, const double* y, short ny, double* p);
+
 /* ---- Contingency tables, proportions and ROC ------------------------- */
+
+/* The 2×2 functions take the cells a, b (first row) and c, d (second row)
+ * as doubles.  ZTest, Proportion and RelativeRisk treat the rows as the two
+ * groups: n₁ = a + b units of which a have the property, n₂ = c + d of
+ * which c have it.  Confidence limits use the normal quantile of
+ * (confidence + 1)/2, e.g. confidence 0.95.  Nothing is validated: an empty
+ * row in ZTest or Proportion, or an empty table in ChiSquareTest, has no
+ * value and gives NaN results; negative cells give whatever the formulas
+ * give (NaN from a logarithm or root of a negative value). */
+
+/* Chi-square test of a 2×2 table.  Returns χ² = Σ (|E − O| − k)²/E over
+ * the cells, k = 0.5 when yates is non-zero, else 0 (|E − O| − k is not
+ * clamped, so the corrected χ² can exceed the plain one); writes the upper-
+ * tail chi-square probability on 1 df.  An expected count of exactly 0 (an
+ * empty row or column) returns 0 and writes p = 0.5. */
+double ChiSquareTest(double a, double b, double c, double d, double* p, short yates);
+
+/* Two-proportion z test of the rows.  Returns
+ * z = (|p₂ − p₁| − k)/√(π(1 − π)(1/n₁ + 1/n₂)), π = (a + c)/N the pooled
+ * proportion, k = 0.5(1/n₁ + 1/n₂) when continuity is non-zero, else 0
+ * (z may be negative with the correction); writes the two-sided
+ * p = 2·min(Φ(z), 1 − Φ(z)).  An empty column (π = 0 or 1) returns 0 and
+ * writes p = 1. */
+double ZTest(double a, double b, double c, double d, double* p, short continuity);
+
+/* Difference of the row proportions.  Returns |p₂ − p₁|; writes
+ * |p₂ − p₁| ∓ (q·√(p₁(1 − p₁)/n₁ + p₂(1 − p₂)/n₂) + k) to lower and upper,
+ * q the normal quantile, k as in ZTest.  The limits are not clipped to
+ * [0, 1]. */
+double Proportion(double a, double b, double c, double d, double* lower, double* upper,
+                  double confidence, short continuity);
+
+/* Odds ratio ad/(bc) with the log-scale limits exp(ln OR ∓ q·√(1/a + 1/b +
+ * 1/c + 1/d)).  When any cell is exactly 0, 0.5 is added to all four cells
+ * first. */
+double OddsRatio(double a, double b, double c, double d, double* lower, double* upper,
+                 double confidence);
+
+/* Relative risk (a/n₁)/(c/n₂) with the log-scale limits
+ * exp(ln RR ∓ q·√(b/(a·n₁) + d/(c·n₂))).  When any cell is exactly 0, 0.5 is
+ * added to all four cells first. */
+double RelativeRisk(double a, double b, double c, double d, double* lower, double* upper,
+                    double confidence);
+
+/* Empirical ROC curve of the scores x of the positive group against the
+ * scores y of the negative group; N = nx + ny.  Works in the caller's
+ * arrays and allocates nothing.  thresholds (N values) receives all pooled
+ * scores sorted descending; tpr[j] and fpr[j] (N values each) the shares of
+ * x and of y scoring at or above thresholds[j].  *auc is the trapezoid sum
+ * over consecutive thresholds (the curve runs from the highest threshold to
+ * (1, 1); no segment from (0, 0) is added).  When that area is below 0.5
+ * the curve is taken the other way round: tpr and fpr are rewritten with
+ * the shares at or below each threshold, the area is recomputed in that
+ * direction and 1 is returned; otherwise 0 is returned.  *se is the
+ * Hanley–McNeil standard error of the area.  An empty or negative group
+ * size returns 0, writes NaN to *auc and *se and leaves the three arrays
+ * untouched. */
+short ROC(const double* x, short nx, const double* y, short ny, double* tpr, double* fpr,
+          double* thresholds, double* auc, double* se);
 
 #ifdef __cplusplus
 }

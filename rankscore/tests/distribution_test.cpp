@@ -1,0 +1,92 @@
+// Two-sample Smirnov and Kuiper tests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "statsuite/rankscore.h"
+
+namespace {
+
+struct EcdfCase {
+  const char* why;
+  std::vector<double> x, y;
+  double d, p;
+};
+
+TEST(SmirnovExactTest, DistanceAndLevel) {
+  const EcdfCase cases[] = {
+      {"y above all of x: the first scan stops at once with d = 1, ne = 1.5", {1, 2, 3},
+       {4, 5, 6}, 1, 0.9004381517},
+      {"identical samples: 1/3 from the interior and the upper boundary", {1, 2, 3}, {1, 2, 3},
+       1.0 / 3, 0.0037448076},
+      {"nx = ny = 5: ne = 2.5", {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, 1, 0.9865241101},
+      {"one element inside x: |0 - 2/4| and 1 - 2/4", {1, 2, 3, 4}, {2.5}, 0.5, 0.0117389224},
+      {"the interior takes the absolute value |u - (j + 1)/n|", {0, 4, 8}, {3, 5, 7, 9},
+       5.0 / 12, 0.0727792182},
+      {"the same samples unsorted", {8, 0, 4}, {9, 3, 7, 5}, 5.0 / 12, 0.0727792182},
+      {"the upper boundary contributes 1 - u", {6, 8}, {5, 8, 9}, 2.0 / 3, 0.3396139800},
+  };
+  for (const auto& c : cases) {
+    double p = -1;
+    const double d = SmirnovExactTest(c.x.data(), static_cast<short>(c.x.size()), c.y.data(),
+                                      static_cast<short>(c.y.size()), &p);
+    EXPECT_NEAR(d, c.d, 1e-15) << c.why;
+    EXPECT_NEAR(p, c.p, 1e-9) << c.why;
+  }
+}
+
+TEST(KuiperExactTest, StatisticAndLevel) {
+  const EcdfCase cases[] = {
+      {"y above all of x: V = 0 + 2/3", {1, 2, 3}, {4, 5, 6}, 2.0 / 3, 0.4861400863},
+      {"identical samples: V = 0 and p = 0", {1, 2, 3}, {1, 2, 3}, 0, 0},
+      {"one element inside x: V = 0 + 1/4", {1, 2, 3, 4}, {2.5}, 0.25, 0.4999999996},
+      {"nx = ny = 5 shifted by two: ne = 2.5", {1, 2, 3, 4, 5}, {3, 4, 5, 6, 7}, 0.4,
+       0.4997855252},
+      {"interleaved samples, unsorted input", {8, 0, 4}, {9, 3, 7, 5}, 1.0 / 12, 0.4500232859},
+  };
+  for (const auto& c : cases) {
+    double p = -1;
+    const double v = KuiperExactTest(c.x.data(), static_cast<short>(c.x.size()), c.y.data(),
+                                     static_cast<short>(c.y.size()), &p);
+    EXPECT_NEAR(v, c.d, 1e-15) << c.why;
+    EXPECT_NEAR(p, c.p, 1e-9) << c.why;
+  }
+}
+
+// Both tests take the scan in both directions, so exchanging the samples
+// changes neither the statistic nor its level.
+TEST(EcdfTests, SwappingTheSamplesChangesNothing) {
+  const std::vector<std::vector<double>> samples = {
+      {1, 2, 3}, {4, 5, 6}, {2.5}, {0, 4, 8}, {3, 5, 7, 9}, {6, 8}, {5, 8, 9},
+      {1, 1, 2, 2, 3}, {2, 2, 2}, {-1.5, 0.25, 7, 3.5, 3.5, 10}};
+  using Test = double (*)(const double*, short, const double*, short, double*);
+  for (Test test : {Test{&SmirnovExactTest}, Test{&KuiperExactTest}}) {
+    for (const auto& a : samples) {
+      for (const auto& b : samples) {
+        double pab = -1, pba = -2;
+        const double ab = test(a.data(), static_cast<short>(a.size()), b.data(),
+                               static_cast<short>(b.size()), &pab);
+        const double ba = test(b.data(), static_cast<short>(b.size()), a.data(),
+                               static_cast<short>(a.size()), &pba);
+        EXPECT_EQ(ab, ba);
+        EXPECT_EQ(pab, pba);
+      }
+    }
+  }
+}
+
+TEST(EcdfTests, EmptySampleGivesNaN) {
+  const double x[] = {1, 2}, y[] = {3, 4};
+  using Test = double (*)(const double*, short, const double*, short, double*);
+  const short sizes[][2] = {{0, 2}, {2, 0}, {-4, 2}};
+  for (Test test : {Test{&SmirnovExactTest}, Test{&KuiperExactTest}}) {
+    for (const auto& s : sizes) {
+      double p = 0;
+      EXPECT_TRUE(std::isnan(test(x, s[0], y, s[1], &p))) << s[0] << "," << s[1];
+      EXPECT_TRUE(std::isnan(p));
+    }
+  }
+}
+
+}  // namespace
