@@ -43,6 +43,42 @@ double TDistribution(double df, double t);
  * bracket; at p = 1 it is large (at least 5000). */
 double InverseTDistribution(double df, double p);
 
+/* P(|Z| <= x) = 2 Φ(x) - 1, the central probability of the standard normal
+ * distribution, for x >= 0 (a negative x gives the negated probability of
+ * |x|, as the formula does). */
+double NormalIntegral(double x);
+
+/* x whose chi-square upper tail on df degrees of freedom is p: the inverse
+ * of ChiSquareDistribution, within 1e-6, by bisection on [0, 100000].
+ * p = 1 gives 0.  p = 0 gives a point of the bracket where the tail is 0 in
+ * double (50000 for moderate df).  NaN for df <= 0, an infinite or NaN df,
+ * or p outside [0, 1]. */
+double InverseChiSquareDistribution(double df, double p);
+
+/* Upper tail P(X >= x) of the non-central chi-square with df > 0 degrees of
+ * freedom and non-centrality nc >= 0, under the three-moment approximation
+ * of InverseChiSquareDistributionNC, which it inverts by bisection over the
+ * probability in [0, 1] (within 1e-6).  x below the approximation's lower
+ * end (-nc^2/(df + 3 nc)) gives 1 - 2^-20; x at or above its value at
+ * probability 0 (tens of thousands) gives 0.  NaN for df <= 0, nc < 0, or
+ * a NaN or infinite df or nc, or a NaN x.  The costly export: about 3000
+ * incomplete gamma evaluations per call. */
+double ChiSquareDistributionNC(double df, double nc, double x);
+
+/* x whose non-central upper tail is p (0 < p < 1), by Pearson's three-moment
+ * approximation: the central quantile on s1^3/s2^2 degrees of freedom
+ * (s1 = df + 2 nc, s2 = df + 3 nc) times s2/s1, minus nc^2/s2.  nc = 0 gives
+ * InverseChiSquareDistribution(df, p) up to the last place.  p = 1 gives
+ * -nc^2/s2.  NaN for the bad arguments of ChiSquareDistributionNC and for p
+ * outside [0, 1]. */
+double InverseChiSquareDistributionNC(double df, double nc, double p);
+
+/* Distribution function P(X <= x) of the three-parameter gamma distribution
+ * with shape > 0, scale > 0 and shift (location): the regularized incomplete
+ * gamma function at (x - shift)/scale.  0 at or below the shift (and within
+ * 1e-6·scale above it).  NaN for scale <= 0, shape <= 0 or a NaN argument. */
+double GammaDistribution(double x, double shape, double scale, double shift);
+
 #ifdef __cplusplus
 }
 #endif

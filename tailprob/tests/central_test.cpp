@@ -1,0 +1,158 @@
+// The five central-distribution exports that tailprob adds to the
+// numerical core, called through their exported names.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "numcore/special.hpp"
+#include "statsuite/tailprob.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A bisection that ran its full course returns its last midpoint, an odd
+// multiple of width/2^steps; an early stop or a different step count shows.
+bool IsLastMidpointOf(double x, double width, int steps) {
+  const double k = x / width * std::ldexp(1.0, steps);
+  return k == std::floor(k) && std::fmod(k, 2.0) == 1.0;
+}
+
+struct Case2 {
+  double a, b, want, tol;
+  const char* why;
+};
+
+TEST(InverseChiSquareDistribution, Table) {
+  // References: exact chi-square quantiles (R's qchisq, upper tail).
+  const Case2 cases[] = {
+      {1, 0.05, 3.841459, 1e-6, "5% point, 1 df"},
+      {10, 0.05, 18.307038, 1e-6, "5% point, 10 df"},
+      {3, 0.01, 11.344866730, 1e-6, "1% point, 3 df"},
+      {2.5, 0.5, 1.873847768, 1e-6, "median, fractional df"},
+      {7, 0.999, 0.598493752, 1e-6, "lower end: upper tail 0.999"},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(InverseChiSquareDistribution(c.a, c.b), c.want, c.tol) << c.why;
+}
+
+TEST(InverseChiSquareDistribution, InvertsTheUpperTailInThirtySevenSteps) {
+  for (double df : {1.0, 4.0, 15.0, 60.0})
+    for (double p : {0.9, 0.5, 0.1, 0.01}) {
+      const double x = InverseChiSquareDistribution(df, p);
+      EXPECT_NEAR(ChiSquareDistribution(df, x), p, 1e-6) << df << " df at " << p;
+      EXPECT_TRUE(IsLastMidpointOf(x, 100000.0, 37)) << df << " df at " << p << ": " << x;
+    }
+}
+
+TEST(InverseChiSquareDistributionNC, ZeroNonCentralityIsTheCentralQuantile) {
+  for (double df : {1.0, 4.0, 10.0})
+    for (double p : {0.5, 0.05, 0.01}) {
+      const double central = InverseChiSquareDistribution(df, p);
+      EXPECT_NEAR(InverseChiSquareDistributionNC(df, 0, p), central, 4 * (std::nextafter(central, kInf) - central)) << df << " " << p;
+    }
+}
+
+TEST(ChiSquareDistributionNC, Table) {
+  const struct {
+    double df, nc, x, want, tol;
+    const char* why;
+  } cases[] = {
+      {4, 0, 9.4877, 0.050000, 5e-7, "central case: the 5% point of 4 df"},
+      {4, 2, 12, 0.0828, 5e-5, "the three-moment approximation (exact tail 0.0836)"},
+      {6, 5, 20, 0.0727437, 2e-3, "near the exact non-central tail"},
+      {2, 1, 3, 0.3793563, 5e-3, "near the exact non-central tail, small df"},
+      {4, 2, -50, 1.0, 1e-6, "below the approximation's lower end: tail 1"},
+      {4, 2, 1e7, 0.0, 0.0, "beyond every quantile: tail 0, not the plain search's 1"},
+      {4, 2, kInf, 0.0, 0.0, "infinite x"},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(ChiSquareDistributionNC(c.df, c.nc, c.x), c.want, c.tol) << c.why;
+}
+
+TEST(ChiSquareDistributionNC, InvertsTheQuantileInTwentySteps) {
+  for (double nc : {0.0, 1.5, 8.0})
+    for (double p : {0.8, 0.3, 0.05}) {
+      const double x = InverseChiSquareDistributionNC(5, nc, p);
+      const double q = ChiSquareDistributionNC(5, nc, x);
+      EXPECT_NEAR(q, p, 1e-6) << "nc " << nc << " at " << p;
+      EXPECT_TRUE(IsLastMidpointOf(q, 1.0, 20)) << "nc " << nc << " at " << p;
+    }
+}
+
+TEST(ChiSquareDistributionNC, AtTheQuantileOfProbabilityZero) {
+  // x equal to the quantile at the lower end of the bracket: the plain search
+  // would see an exact zero at once and return 0.5.
+  const double top = InverseChiSquareDistributionNC(4, 2, 0.0);
+  ASSERT_GT(top, 10000.0);
+  EXPECT_EQ(ChiSquareDistributionNC(4, 2, top), 0.0);
+}
+
+TEST(NormalIntegral, Table) {
+  const Case2 cases[] = {
+      {1.96, 0, 0.950004, 5e-7, "the 95% central interval"},
+      {1.0, 0, 0.682689492, 1e-7, "one standard deviation"},
+      {3.0, 0, 0.997300204, 1e-7, "three standard deviations"},
+      {0.0, 0, 0.0, 0.0, "zero width"},
+      {0.001, 0, 0.0, 0.0, "below the incomplete gamma cut-off Φ is exactly 0.5"},
+      {kInf, 0, 1.0, 0.0, "whole line"},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(NormalIntegral(c.a), c.want, c.tol) << c.why;
+}
+
+TEST(GammaDistribution, Table) {
+  const struct {
+    double x, shape, scale, shift, want, tol;
+    const char* why;
+  } cases[] = {
+      {2, 2, 1, 0, 0.593994, 5e-7, "IncompleteGamma(2, 2)"},
+      {5, 3, 2, 0, 0.456186884, 1e-7, "scale divides the argument"},
+      {3.5, 0.5, 1.5, 0, 0.969246439, 1e-7, "shape below 1"},
+      {10, 4, 2.5, 1, 0.484783890, 1e-7, "shift moves the origin"},
+      {1, 4, 2.5, 1, 0.0, 0.0, "at the shift"},
+      {-3, 4, 2.5, 1, 0.0, 0.0, "below the shift"},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(GammaDistribution(c.x, c.shape, c.scale, c.shift), c.want, c.tol) << c.why;
+  EXPECT_EQ(GammaDistribution(7, 2, 3, 0), numcore::IncompleteGamma(2, 7.0 / 3)) << "exactly the core routine";
+}
+
+TEST(CentralDistributions, LimitsOfTheSearches) {
+  EXPECT_EQ(InverseChiSquareDistribution(4, 1.0), 0.0) << "upper tail 1 is reached at 0";
+  const double at_zero = InverseChiSquareDistribution(4, 0.0);
+  EXPECT_GE(at_zero, 0.0);
+  EXPECT_LE(at_zero, 100000.0);
+  EXPECT_EQ(ChiSquareDistribution(4, at_zero), 0.0) << "a point where the tail is 0";
+  EXPECT_DOUBLE_EQ(InverseChiSquareDistributionNC(4, 2, 1.0), -4.0 / 10) << "-nc^2/s2";
+}
+
+TEST(CentralDistributions, ArgumentsWithoutMeaningGiveNaN) {
+  const struct {
+    double value;
+    const char* why;
+  } cases[] = {
+      {InverseChiSquareDistribution(0, 0.5), "zero df"},
+      {InverseChiSquareDistribution(-3, 0.5), "negative df"},
+      {InverseChiSquareDistribution(kInf, 0.5), "infinite df"},
+      {InverseChiSquareDistribution(4, 1.5), "probability above 1"},
+      {InverseChiSquareDistribution(4, -0.1), "negative probability"},
+      {InverseChiSquareDistribution(kNaN, 0.5), "NaN df"},
+      {InverseChiSquareDistribution(4, kNaN), "NaN probability"},
+      {ChiSquareDistributionNC(4, -1, 3), "negative non-centrality"},
+      {ChiSquareDistributionNC(0, 1, 3), "zero df"},
+      {ChiSquareDistributionNC(4, kInf, 3), "infinite non-centrality"},
+      {ChiSquareDistributionNC(4, 1, kNaN), "NaN x"},
+      {InverseChiSquareDistributionNC(4, -1, 0.5), "negative non-centrality"},
+      {InverseChiSquareDistributionNC(4, 1, 2.0), "probability above 1"},
+      {InverseChiSquareDistributionNC(kNaN, 1, 0.5), "NaN df"},
+      {GammaDistribution(2, 2, 0, 0), "zero scale"},
+      {GammaDistribution(2, 2, -1, 0), "negative scale"},
+      {GammaDistribution(2, 0, 1, 0), "zero shape"},
+      {GammaDistribution(kNaN, 2, 1, 0), "NaN x"},
+      {GammaDistribution(2, 2, 1, kNaN), "NaN shift"},
+      {NormalIntegral(kNaN), "NaN x"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(std::isnan(c.value)) << c.why << ": " << c.value;
+}
+
+}  // namespace
