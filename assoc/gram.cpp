@@ -1,0 +1,37 @@
+// Whether a symmetric matrix can be a Gram (cross-product) matrix.
+#include "assoc/gram.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <new>
+
+#include "assoc/krauth.hpp"
+#include "statsuite/assoc.h"
+
+namespace assoc {
+
+short Gram(const double* A, short n) {
+  const std::ptrdiff_t rows = n;
+  for (std::ptrdiff_t i = 0; i < rows; ++i) {
+    for (std::ptrdiff_t j = 0; j < rows; ++j) {
+      if (A[j * rows + i] != A[j + i * rows]) return -2;
+    }
+  }
+  std::unique_ptr<double[]> minor(new (std::nothrow) double[rows > 0 ? rows * rows : 1]);
+  if (!minor) return -1;
+  for (short i = 0; i < n; ++i) {
+    // The trailing submatrix of order m = n - i, by columns.
+    const std::ptrdiff_t m = n - i;
+    for (std::ptrdiff_t c = 0; c < m; ++c) {
+      for (std::ptrdiff_t r = 0; r < m; ++r) minor[r + c * m] = A[(i + r) + (i + c) * rows];
+    }
+    const double det = Krauth(minor.get(), static_cast<short>(m));
+    if (det < 0.0 || std::isnan(det)) return -2;
+  }
+  return 0;
+}
+
+}  // namespace assoc
+
+extern "C" short Gram(const double* A, short n) { return assoc::Gram(A, n); }

@@ -1,0 +1,43 @@
+// Crout's factorisation and the determinant it yields.
+#include "assoc/krauth.hpp"
+
+#include <cstddef>
+#include <limits>
+
+#include "statsuite/assoc.h"
+
+namespace assoc {
+
+double Krauth(double* A, short n) {
+  const std::ptrdiff_t rows = n;
+  auto at = [A, rows](std::ptrdiff_t i, std::ptrdiff_t j) -> double& { return A[i + j * rows]; };
+  double det = 1.0;
+  for (short i = 0; i < n; ++i) {
+    // Column i of L, diagonal included.
+    for (short j = i; j < n; ++j) {
+      double sum = 0.0;
+      for (short k = 0; k < i; ++k) sum += at(j, k) * at(k, i);
+      at(j, i) = at(j, i) - sum;
+    }
+    if (i < n - 1 && at(i, i) == 0.0) {
+      // Row i of U would divide by this pivot.  A zero column of L makes A
+      // singular; otherwise only a row exchange could go on.
+      for (short j = i + 1; j < n; ++j) {
+        if (at(j, i) != 0.0) return std::numeric_limits<double>::quiet_NaN();
+      }
+      return 0.0;
+    }
+    // Row i of the unit upper factor U.
+    for (short j = i + 1; j < n; ++j) {
+      double sum = 0.0;
+      for (short k = 0; k < i; ++k) sum += at(i, k) * at(k, j);
+      at(i, j) = (at(i, j) - sum) / at(i, i);
+    }
+    det = det * at(i, i);
+  }
+  return det;
+}
+
+}  // namespace assoc
+
+extern "C" double Krauth(double* A, short n) { return assoc::Krauth(A, n); }

@@ -1,0 +1,133 @@
+/* statsuite assoc: correlation and association coefficients, correlation and
+ * similarity matrices, and canonical correlation analysis.
+ *
+ * Layouts: a vector is a double array with a 16-bit count; matrices are
+ * stored by columns (element (i, j) of a matrix with r rows at i + j*r).
+ * Data matrices hold one column per variable, so the n observations of
+ * variable j are x[j*n] .. x[j*n + n-1]; Gower takes the transposed layout
+ * (one column per object).  Two vectors passed together are paired by index.
+ * Ties are exact equality of doubles; a dichotomous variable is 0 against
+ * any non-zero value (Gower: 0 and 1).
+ *
+ * Statuses (short): 0 success, -1 scratch allocation failed, -2 a
+ * coefficient or matrix is undefined, singular or not positive definite for
+ * the data, -3 an unsupported kind code or no convergence.  Out-parameters
+ * are written only on success unless stated otherwise.
+ *
+ * Degenerate data: a coefficient needing at least two observations is NaN
+ * for fewer (Cov, Pearson, Spearman, Kendall); a coefficient of a variable
+ * that takes a single value (or category) is 0, as Pearson's is.
+ *
+ * No function keeps state; all may run on several threads at once. */
+#ifndef STATSUITE_ASSOC_H
+#define STATSUITE_ASSOC_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Sample covariance sum((x_i - mx)(y_i - my)) / (n - 1), means by plain
+ * summation in index order.  NaN for n < 2. */
+double Cov(const double* x, const double* y, short n);
+
+/* Product-moment correlation Cov(x, y) / sqrt(Cov(x, x) Cov(y, y)); 0 when
+ * that product is exactly 0 (a constant variable).  NaN for n < 2. */
+double Pearson(const double* x, const double* y, short n);
+
+/* Spearman's rank correlation with the tie terms T = sum(t^3 - t)/12 of
+ * both variables added to the squared rank differences D:
+ * rho = 1 - 6 (D + Tx + Ty) / n / (n^2 - 1).  Writes *rho and returns 0,
+ * or returns -1 (allocation) with *rho untouched.  rho is NaN for n < 2. */
+short Spearman(const double* x, const double* y, short n, double* rho);
+
+/* Kendall's tau-b: S / sqrt((n0 - Tx)(n0 - Ty)), S the sum over pairs of
+ * sgn(x_i - x_j) sgn(y_i - y_j), n0 = n(n-1)/2 and T the number of pairs
+ * tied in each variable.  Writes *tau and returns 0, or returns -1.  tau is
+ * NaN for n < 2 and 0 when either variable is constant. */
+short Kendall(const double* x, const double* y, short n, double* tau);
+
+/* Fechner's sign-agreement coefficient 2P/n - 1, P the number of
+ * observations whose deviations from the two means have the same sign (a
+ * deviation of 0 counts as positive).  NaN for n = 0. */
+double Fechner(const double* x, const double* y, short n);
+
+/* Point-biserial coefficient of the dichotomous b (0 versus non-zero)
+ * against the quantitative y: (S1/k - S/n) / sqrt(Cov(y, y)/k * (n - k)),
+ * k the number of non-zero b, S1 the sum of y over them, S the sum of y.
+ * Returns -2 (r untouched) when b holds a single category (k = 0 or n);
+ * otherwise writes *r and returns 0.  r is 0 when y is constant. */
+short Point(const double* b, const double* y, short n, double* r);
+
+/* Coefficient of zero/non-zero counts: with a, b the numbers of zero and
+ * non-zero x (nx elements) and c, d those of y (ny elements),
+ * (a d - c b - 2 (nx + ny)) / sqrt((a + c)(b + d)(a + b)(c + d)).  The
+ * pairing of observations plays no part.  0 when the denominator is 0. */
+double Bravais(const double* x, short nx, const double* y, short ny);
+
+/* The number of zero elements of x divided by nx + ny (y enters through ny
+ * only).  NaN when nx + ny = 0. */
+double Rao(const double* x, short nx, const double* y, short ny);
+
+/* Correlation matrix over k variables of mixed kinds.  X is n x k by
+ * columns; kinds[a] is 0 quantitative, 1 ordinal or qualitative,
+ * 2 dichotomous.  For each pair a < b, R(a, b) = R(b, a) is: Pearson for
+ * kinds (0, 0); Kendall when either is 1 and neither is 2; Point with the
+ * dichotomous one first for (0|1, 2) and (2, 0|1); Bravais(u, n, v, n) for
+ * (2, 2).  The diagonal is 1.  R is k x k.  Status: 0; -1 allocation; -2 a
+ * dichotomous variable with one category; -3 a kind code other than 0, 1,
+ * 2 that cannot be dispatched.  After a failure R holds the pairs finished
+ * before the failing one. */
+short Automat(const double* X, short k, short n, const short* kinds, double* R);
+
+/* Gower's similarity between the n objects of X (p x n by columns: object j
+ * is X[j*p] .. X[j*p + p-1]).  Per variable l: kind 0 scores
+ * 1 - |y - x| / range_l (a variable whose range over the objects is 0
+ * scores 1, its values being equal); kind 1 scores 1 for exactly equal
+ * values, else 0; kind 2 counts only pairs with a 1 (both 1 scores 1, 1
+ * and 0 scores 0, anything else is skipped).  S(a, b) = sum of scores /
+ * number of counted variables; the diagonal is 1.  S is n x n.  Status: 0;
+ * -1 allocation; -2 a pair of objects with no counted variable; -3 an
+ * unsupported kind code.  After a failure S holds the pairs finished
+ * before. */
+short Gower(const double* X, short n, short p, const short* kinds, double* S);
+
+/* Determinant of A (n x n) by Crout's factorisation without pivoting, in
+ * place: on return A holds L on and below the diagonal and the unit upper
+ * factor U above it.  A pivot of exactly 0 before the last row stops the
+ * factorisation (A then holds the factors completed so far, and the zero
+ * pivot's column of L): the result is 0 when that column of L is zero on
+ * and below the diagonal (A is singular), and NaN otherwise (the
+ * determinant cannot be formed without row exchanges).  1 for n < 1. */
+double Krauth(double* A, short n);
+
+/* Whether the symmetric A (n x n) can be a Gram (cross-product) matrix:
+ * 0 when A is exactly symmetric and the determinants (by Krauth) of its
+ * trailing principal submatrices of rows and columns i .. n-1, i = 0 ..
+ * n-1, are all non-negative; -2 when it is not symmetric or a determinant
+ * is negative or NaN; -1 on allocation failure. */
+short Gram(const double* A, short n);
+
+/* Canonical correlation analysis of the p variables X (n x p) against the
+ * q variables Y (n x q), both by columns.  coefficient selects the pairwise
+ * coefficient of all three correlation matrices: 0 Pearson, 1 Fechner,
+ * 2 Spearman, 3 Kendall, 4 Rao, any other value Bravais (Rao and Bravais
+ * with both lengths n).  Solves Rxy' Rxx^-1 Rxy b = lambda Ryy b and writes:
+ * r (q) the canonical correlations sqrt(lambda), decreasing; B (q x q) the
+ * Y weights by columns, b' Ryy b = 1; A (p x q) the X weights
+ * Rxx^-1 Rxy b / r; chi2 (q) Bartlett's statistic -(n - h) ln prod_{k>=j}
+ * (1 - r_k^2) with h = (p + q + 1)/2 in integer division; df (q)
+ * (p - j)(q - j).  Status: 0; -1 allocation; -2 Rxx singular to 1e-6, Ryy
+ * not positive definite, or an eigenvalue lambda not inside (0, 1) (NaN
+ * included; for q > p some lambda is 0 in exact arithmetic); -3 the
+ * eigen-decomposition did not converge.  After a failure A may hold Rxy and
+ * B Ryy or intermediate values; r, chi2 and df are then unwritten unless
+ * the failure came from the eigenvalue check. */
+short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q, short n,
+                                   short coefficient, double* r, double* B, double* A,
+                                   double* chi2, double* df);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* STATSUITE_ASSOC_H */

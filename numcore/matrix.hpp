@@ -1,0 +1,185 @@
+// Dense matrix kernels: products, Gaussian elimination, inversion, identity,
+// copy, off-diagonal norm, column exchange and the sign function.
+//
+// Every matrix is stored by columns: element (i, j) of a matrix with r rows
+// is at index i + j*r.  The kernels are templates on the index type I
+// (short for the 16-bit libraries, int for partition).  The first count
+// argument fixes I; the other counts convert to it, so a literal such as the
+// 1 of SwapColumns(values, 1, i, j) does not clash with a short index.
+//
+// Element indices are formed in std::ptrdiff_t.  For every matrix within the
+// suite's limit of 32,767 elements this gives the same elements as 16-bit
+// index arithmetic; beyond it, where 16-bit indices would wrap to negative
+// offsets, the wide index keeps every access inside the caller's array.
+//
+// Each partial sum and each updated element is stored as a double after every
+// step, and the accumulation orders below are part of the results' digits.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace numcore {
+
+namespace detail {
+// Flat index of element (i, j) of a matrix with `rows` rows.
+inline std::ptrdiff_t At(std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t rows) {
+  return i + j * rows;
+}
+}  // namespace detail
+
+template <class I>
+using SameIndex = std::type_identity_t<I>;
+
+// Z (p x q) = A (p x n) * B (n x q).  Z must not alias A or B.  Each element
+// starts at 0 and accumulates its n terms in ascending j; Z is filled in
+// storage order.  With n = 0 every element of Z is 0.
+template <class I>
+void MatMul(const double* A, const double* B, double* Z, I p, SameIndex<I> n, SameIndex<I> q) {
+  for (I b = 0; b < q; ++b) {
+    for (I r = 0; r < p; ++r) {
+      double& z = Z[detail::At(r, b, p)];
+      z = 0.0;
+      for (I j = 0; j < n; ++j) z += A[detail::At(r, j, p)] * B[detail::At(j, b, n)];
+    }
+  }
+}
+
+// Z (p x q) = A (p x n) * transpose(B), with B held as a q x n matrix.
+template <class I>
+void MatMulTransB(const double* A, const double* B, double* Z, I p, SameIndex<I> n,
+                  SameIndex<I> q) {
+  for (I b = 0; b < q; ++b) {
+    for (I r = 0; r < p; ++r) {
+      double& z = Z[detail::At(r, b, p)];
+      z = 0.0;
+      for (I j = 0; j < n; ++j) z += A[detail::At(r, j, p)] * B[detail::At(b, j, q)];
+    }
+  }
+}
+
+// Z (p x q) = transpose(A) * B, with A held as an n x p matrix: Z(r, b) is
+// the dot product of column r of A with column b of B.
+template <class I>
+void MatMulTransA(const double* A, const double* B, double* Z, I p, SameIndex<I> n,
+                  SameIndex<I> q) {
+  for (I b = 0; b < q; ++b) {
+    for (I r = 0; r < p; ++r) {
+      double& z = Z[detail::At(r, b, p)];
+      z = 0.0;
+      for (I j = 0; j < n; ++j) z += A[detail::At(j, r, n)] * B[detail::At(j, b, n)];
+    }
+  }
+}
+
+// Solves A*X = B for the m columns of B (n x m) by Gaussian elimination with
+// partial pivoting; X replaces B and A is left as scratch (the eliminated
+// upper triangle, stale values below it).  With B = I and m = n, B ends as
+// the inverse of A.
+//
+// Returns 0, or -2 when the matrix is singular: the last pivot is smaller in
+// magnitude than tol (a pivot equal to tol passes), or an earlier pivot
+// column is exactly zero on and below the diagonal, which would otherwise
+// divide by zero.  After -2, B holds partly eliminated values, not a
+// solution.  An empty system (n <= 0) has nothing to solve and returns 0.
+template <class I>
+I MatInvert(double* A, double* B, I n, SameIndex<I> m, double tol) {
+  using detail::At;
+  if (n <= 0) return 0;
+  for (I k = 0; k < n - 1; ++k) {
+    // Pivot search: a later row wins only with a strictly larger magnitude.
+    I r = k;
+    double best = std::fabs(A[At(k, k, n)]);
+    for (I i = k + 1; i < n; ++i) {
+      const double mag = std::fabs(A[At(i, k, n)]);
+      if (mag > best) {
+        best = mag;
+        r = i;
+      }
+    }
+    if (r != k) {
+      // Columns left of k are not exchanged; they are never read again.
+      for (I e = k; e < n; ++e) std::swap(A[At(k, e, n)], A[At(r, e, n)]);
+      for (I s = 0; s < m; ++s) std::swap(B[At(k, s, n)], B[At(r, s, n)]);
+    }
+    const double pivot = A[At(k, k, n)];
+    if (pivot == 0.0) return static_cast<I>(-2);
+    for (I i = k + 1; i < n; ++i) {
+      const double f = A[At(i, k, n)] / pivot;
+      for (I e = k + 1; e < n; ++e) A[At(i, e, n)] = A[At(i, e, n)] - A[At(k, e, n)] * f;
+      for (I s = 0; s < m; ++s) B[At(i, s, n)] = B[At(i, s, n)] - B[At(k, s, n)] * f;
+    }
+  }
+
+  const double last = A[At(n - 1, n - 1, n)];
+  if (std::fabs(last) < tol) return static_cast<I>(-2);
+
+  for (I s = 0; s < m; ++s) {
+    B[At(n - 1, s, n)] = B[At(n - 1, s, n)] / last;
+    for (I r = n - 2; r >= 0; --r) {
+      for (I e = r + 1; e < n; ++e) B[At(r, s, n)] = B[At(r, s, n)] - A[At(r, e, n)] * B[At(e, s, n)];
+      B[At(r, s, n)] = B[At(r, s, n)] / A[At(r, r, n)];
+    }
+  }
+  return 0;
+}
+
+// dst = I (n x n).
+template <class I>
+void MatIdentity(double* A, I n) {
+  const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(n) * n;
+  for (std::ptrdiff_t i = 0; i < count; ++i) A[i] = 0.0;
+  for (I k = 0; k < n; ++k) A[detail::At(k, k, n)] = 1.0;
+}
+
+// dst[i] = src[i] for i < count.
+template <class I>
+void VecCopy(const double* src, double* dst, I count) {
+  for (I i = 0; i < count; ++i) dst[i] = src[i];
+}
+
+// dst = inverse of src (n x n) through MatInvert with the fixed absolute
+// tolerance 1e-6; src is not modified.  Returns 0, -1 when the scratch copy
+// cannot be allocated (dst untouched) or -2 when src is singular.
+template <class I>
+I MatInvertCopy(const double* src, double* dst, I n) {
+  const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(n) * n;
+  std::unique_ptr<double[]> scratch(new (std::nothrow) double[count > 0 ? count : 1]);
+  if (!scratch) return static_cast<I>(-1);
+  for (std::ptrdiff_t i = 0; i < count; ++i) scratch[i] = src[i];
+  MatIdentity(dst, n);
+  return MatInvert(scratch.get(), dst, n, n, 1.0e-6);
+}
+
+// Square root of the sum of squares of the off-diagonal elements of A
+// (n x n), visited in storage order.  Counts each symmetric pair twice.
+template <class I>
+double OffDiagonalNorm(const double* A, I n) {
+  double sum = 0.0;
+  for (I j = 0; j < n; ++j) {
+    for (I i = 0; i < n; ++i) {
+      if (i == j) continue;
+      const double v = A[detail::At(i, j, n)];
+      sum += v * v;
+    }
+  }
+  return std::sqrt(sum);
+}
+
+// Exchanges columns b and c of a matrix with `rows` rows; with rows = 1 it
+// exchanges the vector elements A[b] and A[c].
+template <class I>
+void SwapColumns(double* A, I rows, SameIndex<I> b, SameIndex<I> c) {
+  for (I j = 0; j < rows; ++j) {
+    std::swap(A[detail::At(j, b, rows)], A[detail::At(j, c, rows)]);
+  }
+}
+
+// +1.0 when x >= 0 (negative zero included), otherwise -1.0.
+inline double SignOf(double x) { return x >= 0.0 ? 1.0 : -1.0; }
+
+}  // namespace numcore
