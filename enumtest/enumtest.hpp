@@ -1,0 +1,49 @@
+// Internal routines of enumtest: exact significance levels by complete
+// enumeration.  Each exported function of include/statsuite/enumtest.h has a
+// namespaced counterpart here that runs the algorithm on arguments inside the
+// caller's limits; the exported shims add the guards for the rest.
+#pragma once
+
+namespace enumtest {
+
+// Relative tolerance by which a table (or split) that ties the observed one
+// in exact arithmetic is still counted when rounding puts it one step to the
+// wrong side: a probability counts when it is at most P0·(1 + kTieTolerance),
+// a z statistic when it is at least z0·(1 − kTieTolerance).
+inline constexpr double kTieTolerance = 1e-7;
+
+// Largest sample size or table total served: the suite's 16-bit count range.
+inline constexpr double kMaxTotal = 32767;
+
+// Largest number of pairs of the paired randomization tests (2^16 patterns).
+inline constexpr short kMaxSignedPairs = 16;
+
+// Σ ln j for j = 1, 2, … while j <= x (0 when x < 1), as a running sum.
+double LogFactorialReal(double x);
+
+// Randomization tests and exact rank tests.
+void CountSubsetSums(const double* pool, short N, short k, double bound, double* count);
+double RandomITest(const double* x, short nx, const double* y, short ny, double* p);
+double RandomTest(const double* x, short n, const double* y, double* p);
+double WilcoxonExact(const double* x, short nx, const double* y, short ny, double* p);
+double WilcoxonSignedExact(const double* x, short n, const double* y, double* p);
+
+// Exact tests of 2×2 tables (cells a b / c d, the columns are the samples).
+double FisherTableProbability(double M, double a, double b, double c, double d);
+double FisherTest(double a, double b, double c, double d, double* negativePart,
+                  double* positivePart);
+double BinomialTableProbability(double a, double b, double c, double d, double pi);
+double BarnardTailProbability(double n1, double n2, double z0, double pi);
+double BarnardSlope(double n1, double n2, double z0, double pi, double h);
+double BarnardTest(double a, double b, double c, double d, double* p, double* pi);
+double HalfBinomialProbability(double k, double m);
+double McNemarExact(double b, double c, double* p);
+
+// Exact sign and runs tests.
+double BinomialProbability(short k, short m, double pi);
+double BinomialUpperTail(short c, short m, double pi);
+double SignTest(const double* x, short n, const double* y, double* p);
+double RunsLowerTail(short nx, short ny, short R);
+double WaldWolfowitzTest(const double* x, short nx, const double* y, short ny, double* p);
+
+}  // namespace enumtest

@@ -1,0 +1,47 @@
+// Exact McNemar test of the two discordant counts of a paired 2×2 table.
+#include <algorithm>
+#include <cmath>
+
+#include "enumtest/boundary.hpp"
+#include "enumtest/enumtest.hpp"
+#include "statsuite/enumtest.h"
+
+namespace enumtest {
+
+// C(k + m, k) · 0.5^(k+m): the probability that k of k + m pairs fall on one
+// side when each side has probability 1/2.
+double HalfBinomialProbability(double k, double m) {
+  return std::exp(std::log(0.5) * (k + m) - LogFactorialReal(k) + LogFactorialReal(k + m) -
+                  LogFactorialReal(m));
+}
+
+// χ² = (b − c)²/(b + c) without continuity correction; p is the two-sided
+// exact level: the sum of the binomial(n, 1/2) probabilities of the splits
+// k = 0 … n that are no more probable than the observed split, with the
+// same tie tolerance as FisherTest, capped at 1.  b + c = 0 gives 0 and
+// p = 0.5.
+double McNemarExact(double b, double c, double* p) {
+  const double n = b + c;
+  if (n == 0) {
+    *p = 0.5;
+    return 0;
+  }
+  const double diff = std::fabs(b - c);
+  const double chi2 = diff * diff / n;
+  const double p0 = HalfBinomialProbability(b, c);
+  const double limit = p0 * (1 + kTieTolerance);
+  double sum = 0;
+  for (double k = 0; k <= n; k += 1) {
+    const double P = HalfBinomialProbability(k, n - k);
+    if (P <= limit) sum += P;
+  }
+  *p = std::min(sum, 1.0);
+  return chi2;
+}
+
+}  // namespace enumtest
+
+extern "C" double McNemarExact(double b, double c, double* p) {
+  if (!enumtest::CountsServed({b, c}, enumtest::kMaxTotal)) return enumtest::Unavailable(p);
+  return enumtest::Shielded([&] { return enumtest::McNemarExact(b, c, p); }, p);
+}
