@@ -1,0 +1,148 @@
+#include "rankscore/location_tests.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "numcore/ranking.hpp"
+#include "numcore/special.hpp"
+#include "statsuite/rankscore.h"
+
+namespace rankscore {
+
+namespace {
+
+// x then y pooled and replaced by their midranks; returns Σ(t³ − t).
+double PoolAndRank(const double* x, short nx, const double* y, short ny,
+                   std::vector<double>& ranks) {
+  const short n = static_cast<short>(nx + ny);
+  ranks.assign(static_cast<std::size_t>(n), 0.0);
+  numcore::PoolSamples(x, nx, y, ny, ranks.data());
+  return numcore::PooledMidranks(ranks.data(), n);
+}
+
+}  // namespace
+
+// Rank-sum W of the sample with the smaller sum, normal approximation with
+// optional tie and continuity corrections; p = Φ(|z|).
+TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny,
+                         short tieCorrection, short continuity) {
+  const short n = static_cast<short>(nx + ny);
+  std::vector<double> r;
+  double ties = PoolAndRank(x, nx, y, ny, r);
+  if (tieCorrection == 0) ties = 0;
+  const double r1 = SumRange(r, 0, nx);
+  const double r2 = SumRange(r, nx, n);
+
+  double w = r1;
+  short m = nx;
+  short k = ny;
+  if (r1 > r2) {
+    w = r2;
+    m = ny;
+    k = nx;
+  }
+  const double e = m * 0.5 * (n + 1);
+  const double v = m * 0.0833333333 * k * ((n + 1) - ties / n / (n - 1));
+  if (!(v > 0)) return {0.5, 0, false};
+
+  const double z = continuity == 1 ? std::fabs(w + 0.5 - e) / std::sqrt(v)
+                                   : std::fabs(w - e) / std::sqrt(v);
+  return {w, numcore::NormalDistribution(z)};
+}
+
+// U, the larger of U₁ and U₂; p = Φ(|z|), no corrections.
+TwoSampleResult MannWhitney(const double* x, short nx, const double* y, short ny) {
+  const short n = static_cast<short>(nx + ny);
+  std::vector<double> r;
+  PoolAndRank(x, nx, y, ny, r);
+  const double r1 = SumRange(r, 0, nx);
+  const double r2 = SumRange(r, nx, n);
+
+  const int product = nx * ny;
+  const double u1 = product + nx * 0.5 * (nx + 1) - r1;
+  const double u2 = product + ny * 0.5 * (ny + 1) - r2;
+  const double u = u1 >= u2 ? u1 : u2;
+  const double z = std::fabs(u - nx * 0.5 * ny) / std::sqrt(nx * 0.0833333333 * ny * (n + 1));
+  return {u, numcore::NormalDistribution(z)};
+}
+
+// S, the sum of the normal scores Φ⁻¹(R/(N + 1)) of x; p = Φ(z), signed.
+TwoSampleResult VanDerWaerden(const double* x, short nx, const double* y, short ny) {
+  const short n = static_cast<short>(nx + ny);
+  std::vector<double> r;
+  PoolAndRank(x, nx, y, ny, r);
+
+  double s = 0;
+  for (short i = 0; i < nx; ++i) s += numcore::InverseNormalDistribution(r[i] / (n + 1));
+  double a = 0;
+  for (int j = 1; j <= n; ++j) {
+    const double q = numcore::InverseNormalDistribution(static_cast<double>(j) / (n + 1));
+    a += q * q;
+  }
+  const double v = nx * a * ny / n / (n - 1);
+  const double z = s / std::sqrt(v);
+  return {s, v > 0 ? numcore::NormalDistribution(z) : kUndefined};
+}
+
+// S, the sum of the Savage scores a(R) = Σ 1/j, j = N + 1 − R … N, of the
+// larger sample, R its position in the sorted pool (ties in sort order);
+// p = Φ(z), signed.
+TwoSampleResult Savage(const double* x, short nx, const double* y, short ny) {
+  const short n = static_cast<short>(nx + ny);
+  const bool xLarger = nx >= ny;
+  const short m = xLarger ? nx : ny;
+  const short k = xLarger ? ny : nx;
+
+  std::vector<double> pool(static_cast<std::size_t>(n));
+  if (xLarger) {
+    numcore::PoolSamples(x, nx, y, ny, pool.data());
+  } else {
+    numcore::PoolSamples(y, ny, x, nx, pool.data());
+  }
+  std::vector<short> perm(static_cast<std::size_t>(n));
+  numcore::SortAscending(pool.data(), n, perm.data(), 1);
+  std::vector<double> positions(static_cast<std::size_t>(n));
+  for (short i = 0; i < n; ++i) positions[i] = i + 1;
+  std::vector<double> rank(static_cast<std::size_t>(n));
+  numcore::ScatterByIndex(positions.data(), rank.data(), n, perm.data());
+
+  double s = 0;
+  for (short i = 0; i < m; ++i) {
+    const int r = static_cast<int>(rank[i]);
+    for (int j = n + 1 - r; j <= n; ++j) s += 1.0 / j;
+  }
+  double h = 0;
+  for (int j = 1; j <= n; ++j) h += 1.0 / j;
+
+  const double v = (1 - h / n) * m * k / (n - 1);
+  const double z = (s - m) / std::sqrt(v);
+  return {s, v > 0 ? numcore::NormalDistribution(z) : kUndefined};
+}
+
+}  // namespace rankscore
+
+extern "C" {
+
+double WilcoxonTest(const double* x, short nx, const double* y, short ny, double* p,
+                    short tieCorrection, short continuity) {
+  return rankscore::Deliver(rankscore::PoolFits(x, nx, y, ny), p, [&] {
+    return rankscore::Wilcoxon(x, nx, y, ny, tieCorrection, continuity);
+  });
+}
+
+double MannWhitneyTest(const double* x, short nx, const double* y, short ny, double* p) {
+  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
+                            [&] { return rankscore::MannWhitney(x, nx, y, ny); });
+}
+
+double VanDerWaerdenTest(const double* x, short nx, const double* y, short ny, double* p) {
+  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
+                            [&] { return rankscore::VanDerWaerden(x, nx, y, ny); });
+}
+
+double SavageTest(const double* x, short nx, const double* y, short ny, double* p) {
+  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
+                            [&] { return rankscore::Savage(x, nx, y, ny); });
+}
+
+}  // extern "C"

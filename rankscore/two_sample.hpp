@@ -1,0 +1,58 @@
+// Boundary helpers shared by the two-sample rank tests: the result an
+// internal test routine hands to its exported shim, the size checks of the
+// shims and the sums over one sample's block of the pooled vector.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+namespace rankscore {
+
+inline constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+
+// A statistic and the significance value to write through p; writeP false
+// leaves p untouched (the Wilcoxon zero-variance guard).
+struct TwoSampleResult {
+  double statistic;
+  double p;
+  bool writeP = true;
+};
+
+// The pool of nx + ny values fits a 16-bit count and each sample pointer is
+// usable for its size.
+inline bool PoolFits(const double* x, short nx, const double* y, short ny) {
+  if (nx < 0 || ny < 0 || nx + ny > 32767) return false;
+  return (nx == 0 || x != nullptr) && (ny == 0 || y != nullptr);
+}
+
+// PoolFits with both samples non-empty, as every test but Wilcoxon needs.
+inline bool BothSamples(const double* x, short nx, const double* y, short ny) {
+  return nx > 0 && ny > 0 && PoolFits(x, nx, y, ny);
+}
+
+// Sum of v[from … to−1] in index order, starting from 0.
+inline double SumRange(const std::vector<double>& v, std::size_t from, std::size_t to) {
+  double s = 0;
+  for (std::size_t i = from; i < to; ++i) s += v[i];
+  return s;
+}
+
+// Runs a test for an exported shim: writes p as the result says (when p is
+// not null) and returns the statistic.  Sizes the test cannot serve, and any
+// failure inside it (an exhausted heap), give NaN in both.
+template <class Compute>
+double Deliver(bool usable, double* p, Compute compute) noexcept {
+  try {
+    if (usable) {
+      const TwoSampleResult r = compute();
+      if (r.writeP && p != nullptr) *p = r.p;
+      return r.statistic;
+    }
+  } catch (...) {
+  }
+  if (p != nullptr) *p = kUndefined;
+  return kUndefined;
+}
+
+}  // namespace rankscore
