@@ -1,0 +1,83 @@
+/* statsuite location: medians with confidence limits, the pseudo-median,
+ * the medoid, quartiles and the choice of a histogram's class count.
+ *
+ * The sample x[0..n-1] is a caller-owned array of double with a 16-bit
+ * count; it is only read (every routine sorts a scratch copy ascending).
+ * Positions below are zero-based in that sorted copy s; n/2 and similar
+ * quotients are whole-number divisions.  Confidence levels are given as
+ * 0 <= conf < 1 (0.95 for a 95 % interval); z denotes the standard normal
+ * quantile of (conf + 1)/2.  No function keeps state; all may run on
+ * several threads at once.
+ *
+ * Bad input: counts outside a function's limits give NaN outputs (or the
+ * class-count fallbacks stated below) and never read outside x; an
+ * exhausted heap gives the same NaN outputs (0 for the class counts).
+ * A confidence level below 0 (or NaN) would put the limits' order beyond
+ * the middle of the data: the order k is kept between 1 and the middle
+ * order (count + 1)/2, so the limits always lie inside the data. */
+#ifndef STATSUITE_LOCATION_H
+#define STATSUITE_LOCATION_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Median with a distribution-free confidence interval.
+ * median = (s[n/2 - 1] + s[n/2])/2 for even n, s[n/2] for odd n.
+ * The limits are order statistics: with k = (n - sqrt(n) z)/2 truncated
+ * toward zero and raised to 1 when smaller, lower = s[k - 1] (the k-th
+ * smallest value) and upper = s[n - k] (the k-th largest).
+ * n < 1: all three outputs are NaN. */
+void Median(const double* x, short n, double conf, double* median, double* lower,
+            double* upper);
+
+/* Hodges-Lehmann pseudo-median: the median of the M = n(n + 1)/2 Walsh
+ * averages (x[i] + x[j])/2, i <= j (each value paired with itself too),
+ * sorted ascending into w.  With sigma = sqrt(n (n + 1)(2n + 1)/24) and
+ * k = n(n + 1)/4 (whole-number division) - z sigma, truncated toward zero
+ * and raised to 1 when smaller, lower = w[k - 1] and upper = w[M - k].
+ * Quadratic memory, quartic time: n <= 255 (M must fit a 16-bit count).
+ * n < 1 or n > 255: all three outputs are NaN. */
+void PseudoMedian(const double* x, short n, double conf, double* pseudoMedian, double* lower,
+                  double* upper);
+
+/* medoid: the element x[i] with the smallest sum of absolute deviations
+ * sum_j |x[j] - x[i]|; on equal sums the earliest element of x wins.
+ * lowMedian = s[n/2 - 1] and highMedian = s[n/2] for even n; both s[n/2]
+ * for odd n.  n < 1: all three outputs are NaN. */
+void MedianVar(const double* x, short n, double* medoid, double* lowMedian, double* highMedian);
+
+/* Quartiles as medians of halves: with h = n/2, the lower half is s[0..h-1]
+ * and the upper half the h largest values s[n-h..n-1] (for odd n the
+ * median s[h] belongs to neither).  q1 and q3 are the medians of the lower
+ * and upper halves (as by Median).  n < 2: q1 and q3 are NaN. */
+void Inter(const double* x, short n, double* q1, double* q3);
+
+/* Interquartile range q3 - q1 with the quartiles of Inter.  n < 2: NaN. */
+double InterRange(const double* x, short n);
+
+/* Smallest number of equal-width classes m = 2, 3, ... n - 1 whose
+ * histogram, with every value replaced by its class midpoint, the
+ * two-sample Kuiper test at the 0.05 level cannot tell from the data
+ * (significance strictly above 0.05).  Classes run from min x to max x,
+ * width (max - min)/m, half-open [e_j, e_j+1) except the closed last one.
+ * A reconstruction equal to the data (distance 0, significance 0) does not
+ * pass.  Returns n when no m passes, in particular for n < 3 and for a
+ * sample with all values equal. */
+short ClassesOptimal(const double* x, short n);
+
+/* Class count of smallest Shimazaki-Shinomoto cost over m = 2 ... n - 1.
+ * For entry j = m - 2 of the caller's arrays (n - 2 entries each):
+ * width[j] = the class width (difference of the first two class
+ * midpoints), cost[j] = (2 kbar - v)/width^2, with kbar and v the mean and
+ * the variance (divisor m) of the m class counts.  Returns the first m of
+ * smallest cost.  n < 3: no candidate exists; nothing is written and n is
+ * returned.  All values equal: the widths are 0 and the costs infinite or
+ * NaN (a NaN cost never counts as smallest); no fault results. */
+short ShimazakiShinomoto(const double* x, short n, double* cost, double* width);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* STATSUITE_LOCATION_H */

@@ -1,0 +1,131 @@
+// The equal-width histogram and the two class-count searches.  Reference
+// costs, widths and class counts come from an independent R version of the
+// histogram, the Kuiper distance and the Kuiper series.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "location/location.hpp"
+#include "statsuite/location.h"
+
+namespace {
+
+using Vec = std::vector<double>;
+short N(const Vec& v) { return static_cast<short>(v.size()); }
+
+const Vec kSkewed = {1, 1, 1, 1, 2, 2, 3, 5, 8, 13, 21, 34};
+const Vec kClusters = {0,  0.1,  0.2,  0.3,  0.4,  10,   10.1, 10.2,
+                       10.3, 10.4, 20, 20.1, 20.2, 20.3, 20.4};
+const Vec kTwoHumps = {2.1, 2.3, 2.2, 2.4, 2.6, 2.5, 2.3, 2.4, 5.0, 5.1, 5.2, 5.1, 4.9, 5.0, 8.0};
+
+TEST(EqualWidthHistogram, HalfOpenClassesAndAClosedLastClass) {
+  struct Case {
+    Vec x;
+    short m;
+    std::vector<short> counts;
+    Vec mids;
+    double w;
+    const char* why;
+  } cases[] = {
+      {{1, 2, 3, 4, 5}, 2, {2, 3}, {2, 4}, 2, "3 opens the second class; 5 is in the closed last"},
+      {{5, 4, 3, 2, 1}, 4, {1, 1, 1, 2}, {1.5, 2.5, 3.5, 4.5}, 1, "values on inner edges go up"},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, {5, 5}, {3.25, 7.75}, 4.5, "edges 1, 5.5, 10"},
+      {{2, 2, 2}, 3, {0, 0, 3}, {2, 2, 2}, 0, "all equal: width 0, everything in the last class"},
+  };
+  for (const auto& c : cases) {
+    std::vector<short> counts(c.m, -1);
+    Vec mids(c.m, -1);
+    double w = -1;
+    location::EqualWidthHistogram(c.x.data(), N(c.x), counts.data(), mids.data(), &w, c.m);
+    EXPECT_EQ(counts, c.counts) << c.why;
+    EXPECT_EQ(mids, c.mids) << c.why;
+    EXPECT_EQ(w, c.w) << c.why;
+  }
+}
+
+TEST(ClassesOptimal, SmallestCountTheKuiperTestAccepts) {
+  Vec ten(10);
+  std::iota(ten.begin(), ten.end(), 1.0);
+  struct Case {
+    Vec x;
+    short classes;
+    const char* why;
+  } cases[] = {
+      {ten, 2, "m = 2: V = 0.4, p = 0.4638 > 0.05"},
+      {kSkewed, 3, "m = 2 is rejected; m = 3: V = 0.5833, p = 0.1208"},
+      {kTwoHumps, 6, "m = 2 ... 5 rejected; m = 6: p = 0.1057"},
+      {kClusters, 2, "m = 2: p = 0.1057"},
+      {{4, 4, 4, 4, 4}, 5, "all equal: every reconstruction is exact (p = 0), so n comes back"},
+      {{1, 2}, 2, "n < 3: no candidate, n comes back"},
+  };
+  for (const auto& c : cases) {
+    const Vec before = c.x;
+    EXPECT_EQ(ClassesOptimal(c.x.data(), N(c.x)), c.classes) << c.why;
+    EXPECT_EQ(c.x, before) << c.why;
+  }
+}
+
+TEST(ShimazakiShinomoto, CostsWidthsAndTheFirstMinimum) {
+  struct Case {
+    Vec x;
+    Vec cost, width;
+    short classes;
+    const char* why;
+  } cases[] = {
+      {{1, 2, 2.5, 3, 3.2, 3.3, 4, 5, 7, 9},
+       {0.375, 0.4375, 0.9375, 0.9375, 1.1875, 1.5625, 1.8125, 1.84375},
+       {4, 8.0 / 3, 2, 1.6, 4.0 / 3, 8.0 / 7, 1, 8.0 / 9},
+       2,
+       "smallest cost at m = 2"},
+      {kClusters,
+       {0.1417723952326029, 0.2162629757785468, 0.2234717416378317, 0, 0.0648788927335640,
+        -0.2162629757785468, -0.0937139561707036, -0.4325259515570932, -0.2523068050749711,
+        -0.6487889273356403, -0.4108996539792389, -0.8650519031141863, -0.5694925028835068},
+       {10.2, 6.8, 5.1, 4.08, 3.4, 2.91428571428571, 2.55, 2.26666666666667, 2.04,
+        1.85454545454545, 1.7, 1.56923076923077, 1.45714285714286},
+       13,
+       "three tight clusters: the cost falls as the classes narrow"},
+  };
+  for (const auto& c : cases) {
+    const short n = N(c.x);
+    Vec cost(n - 2, -99), width(n - 2, -99);
+    EXPECT_EQ(ShimazakiShinomoto(c.x.data(), n, cost.data(), width.data()), c.classes) << c.why;
+    for (short j = 0; j < n - 2; ++j) {
+      EXPECT_NEAR(cost[j], c.cost[j], 1e-12) << c.why << ", m = " << j + 2;
+      EXPECT_NEAR(width[j], c.width[j], 1e-12) << c.why << ", m = " << j + 2;
+    }
+  }
+}
+
+TEST(ShimazakiShinomoto, MinimumInsideTheRange) {
+  Vec cost(13), width(13);
+  EXPECT_EQ(ShimazakiShinomoto(kTwoHumps.data(), 15, cost.data(), width.data()), 11)
+      << "smallest cost -15.97 at m = 11, not at either end";
+  EXPECT_NEAR(cost[9], -15.972421717897147, 1e-9);
+  EXPECT_NEAR(width[9], 0.536363636363637, 1e-12);
+}
+
+TEST(ShimazakiShinomoto, SmallAndConstantSamples) {
+  const double three[] = {1, 2, 4};
+  double cost[3] = {-99, -99, -99}, width[3] = {-99, -99, -99};
+  EXPECT_EQ(ShimazakiShinomoto(three, 3, cost, width), 2) << "one candidate";
+  EXPECT_EQ(width[0], 1.5);
+  EXPECT_EQ(cost[1], -99) << "nothing written past n - 2 entries";
+
+  for (short n : {2, 1, 0}) {
+    cost[0] = width[0] = -99;
+    EXPECT_EQ(ShimazakiShinomoto(three, n, cost, width), n) << "no candidate for n = " << n;
+    EXPECT_EQ(cost[0], -99) << "nothing is written for n = " << n;
+    EXPECT_EQ(width[0], -99);
+  }
+
+  const Vec same(6, 3.5);
+  Vec c(4), w(4);
+  EXPECT_EQ(ShimazakiShinomoto(same.data(), 6, c.data(), w.data()), 2)
+      << "all equal: zero widths, costs -inf, the first wins";
+  for (double v : w) EXPECT_EQ(v, 0);
+}
+
+}  // namespace
