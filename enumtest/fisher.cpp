@@ -9,11 +9,24 @@
 
 namespace enumtest {
 
+namespace {
+
 // Hypergeometric probability of the table a b / c d, given M, the log of the
 // product of the margins' factorials over the total's factorial.
+template <class LF>
+double TableProbability(const LF& lf, double M, double a, double b, double c, double d) {
+  return std::exp(M - lf(a) - lf(b) - lf(c) - lf(d));
+}
+
+}  // namespace
+
 double FisherTableProbability(double M, double a, double b, double c, double d) {
-  return std::exp(M - LogFactorialReal(a) - LogFactorialReal(b) - LogFactorialReal(c) -
-                  LogFactorialReal(d));
+  return TableProbability(LogFactorialSum{}, M, a, b, c, d);
+}
+
+double FisherTableProbability(double M, double a, double b, double c, double d,
+                              const LogFactorialTable& lf) {
+  return TableProbability(lf, M, a, b, c, d);
 }
 
 // Walks from the observed table through every table with the same margins
@@ -27,16 +40,16 @@ double FisherTableProbability(double M, double a, double b, double c, double d) 
 double FisherTest(double a, double b, double c, double d, double* negativePart,
                   double* positivePart) {
   const double z = numcore::TwoProportionZ(a, b, c, d);
-  const double M = LogFactorialReal(a + b) + LogFactorialReal(c + d) + LogFactorialReal(a + c) +
-                   LogFactorialReal(b + d) - LogFactorialReal(a + b + c + d);
-  const double p0 = FisherTableProbability(M, a, b, c, d);
+  const LogFactorialTable lf(a + b + c + d);
+  const double M = lf(a + b) + lf(c + d) + lf(a + c) + lf(b + d) - lf(a + b + c + d);
+  const double p0 = FisherTableProbability(M, a, b, c, d, lf);
   const double limit = p0 * (1 + kTieTolerance);
   double negative = 0;
   double positive = 0;
   (a * d - b * c < 0 ? negative : positive) = p0;
 
   auto add = [&](double ta, double tb, double tc, double td) {
-    const double P = FisherTableProbability(M, ta, tb, tc, td);
+    const double P = FisherTableProbability(M, ta, tb, tc, td, lf);
     if (P <= limit) (ta * td - tb * tc < 0 ? negative : positive) += P;
   };
   {

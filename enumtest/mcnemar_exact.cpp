@@ -8,11 +8,23 @@
 
 namespace enumtest {
 
+namespace {
+
+template <class LF>
+double HalfProbability(const LF& lf, double k, double m) {
+  return std::exp(std::log(0.5) * (k + m) - lf(k) + lf(k + m) - lf(m));
+}
+
+}  // namespace
+
 // C(k + m, k) · 0.5^(k+m): the probability that k of k + m pairs fall on one
 // side when each side has probability 1/2.
 double HalfBinomialProbability(double k, double m) {
-  return std::exp(std::log(0.5) * (k + m) - LogFactorialReal(k) + LogFactorialReal(k + m) -
-                  LogFactorialReal(m));
+  return HalfProbability(LogFactorialSum{}, k, m);
+}
+
+double HalfBinomialProbability(double k, double m, const LogFactorialTable& lf) {
+  return HalfProbability(lf, k, m);
 }
 
 // χ² = (b − c)²/(b + c) without continuity correction; p is the two-sided
@@ -28,11 +40,12 @@ double McNemarExact(double b, double c, double* p) {
   }
   const double diff = std::fabs(b - c);
   const double chi2 = diff * diff / n;
-  const double p0 = HalfBinomialProbability(b, c);
+  const LogFactorialTable lf(n);
+  const double p0 = HalfBinomialProbability(b, c, lf);
   const double limit = p0 * (1 + kTieTolerance);
   double sum = 0;
   for (double k = 0; k <= n; k += 1) {
-    const double P = HalfBinomialProbability(k, n - k);
+    const double P = HalfBinomialProbability(k, n - k, lf);
     if (P <= limit) sum += P;
   }
   *p = std::min(sum, 1.0);

@@ -15,6 +15,33 @@ namespace {
 // ln C(a, b) is defined for the split only when 0 <= b <= a.
 bool Possible(int a, int b) { return b >= 0 && b <= a; }
 
+template <class LF>
+double LowerTail(const LF& lf, short nx, short ny, short R) {
+  const double m = nx;
+  const double n = ny;
+  const double c0 = lf(n) + lf(m) + lf(m - 1) + lf(n - 1) - lf(m + n);
+  double P = 0;
+  for (short r = 2; r <= R; ++r) {
+    if (numcore::IsEven(r)) {
+      const int k = r / 2;
+      if (Possible(nx - 1, k - 1) && Possible(ny - 1, k - 1)) {
+        P += 2 * std::exp(c0 - lf(k - 1) - lf(n - k) - lf(k - 1) - lf(m - k));
+      }
+    } else {
+      const int k = (r + 1) / 2;
+      double term = 0;
+      if (Possible(nx - 1, k - 1) && Possible(ny - 1, k - 2)) {
+        term += std::exp(c0 - lf(k - 2) - lf(n - k + 1) - lf(k - 1) - lf(m - k));
+      }
+      if (Possible(nx - 1, k - 2) && Possible(ny - 1, k - 1)) {
+        term += std::exp(c0 - lf(k - 2) - lf(m - k + 1) - lf(k - 1) - lf(n - k));
+      }
+      P += term;
+    }
+  }
+  return P;
+}
+
 }  // namespace
 
 // P(runs <= R) for m = nx items of one kind and n = ny of the other in
@@ -22,33 +49,11 @@ bool Possible(int a, int b) { return b >= 0 && b <= a; }
 // with an impossible split (a binomial coefficient C(a, b) with b > a)
 // contributes 0.
 double RunsLowerTail(short nx, short ny, short R) {
-  const double m = nx;
-  const double n = ny;
-  const double c0 = LogFactorialReal(n) + LogFactorialReal(m) + LogFactorialReal(m - 1) +
-                    LogFactorialReal(n - 1) - LogFactorialReal(m + n);
-  double P = 0;
-  for (short r = 2; r <= R; ++r) {
-    if (numcore::IsEven(r)) {
-      const int k = r / 2;
-      if (Possible(nx - 1, k - 1) && Possible(ny - 1, k - 1)) {
-        P += 2 * std::exp(c0 - LogFactorialReal(k - 1) - LogFactorialReal(n - k) -
-                          LogFactorialReal(k - 1) - LogFactorialReal(m - k));
-      }
-    } else {
-      const int k = (r + 1) / 2;
-      double term = 0;
-      if (Possible(nx - 1, k - 1) && Possible(ny - 1, k - 2)) {
-        term += std::exp(c0 - LogFactorialReal(k - 2) - LogFactorialReal(n - k + 1) -
-                         LogFactorialReal(k - 1) - LogFactorialReal(m - k));
-      }
-      if (Possible(nx - 1, k - 2) && Possible(ny - 1, k - 1)) {
-        term += std::exp(c0 - LogFactorialReal(k - 2) - LogFactorialReal(m - k + 1) -
-                         LogFactorialReal(k - 1) - LogFactorialReal(n - k));
-      }
-      P += term;
-    }
-  }
-  return P;
+  return LowerTail(LogFactorialSum{}, nx, ny, R);
+}
+
+double RunsLowerTail(short nx, short ny, short R, const LogFactorialTable& lf) {
+  return LowerTail(lf, nx, ny, R);
 }
 
 // Pools x then y, sorts the pool with its permutation and counts the runs
@@ -66,7 +71,7 @@ double WaldWolfowitzTest(const double* x, short nx, const double* y, short ny, d
   for (int i = 1; i < N; ++i) {
     if (label[i] != label[i - 1]) ++R;
   }
-  *p = RunsLowerTail(nx, ny, R);
+  *p = RunsLowerTail(nx, ny, R, LogFactorialTable(N));
   return R;
 }
 

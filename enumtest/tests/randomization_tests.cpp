@@ -203,3 +203,28 @@ TEST(LogFactorialReal, RunningSumOfLogs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LogFactorialTable, LooksUpExactlyTheRunningSum) {
+  const enumtest::LogFactorialTable lf(3000);
+  for (double x = -2; x <= 3000; x += 1) {
+    ASSERT_EQ(lf(x), enumtest::LogFactorialReal(x)) << x;
+  }
+  struct Case {
+    double x;
+    const char* why;
+  } cases[] = {
+      {2.5, "fractional argument: its whole part"},
+      {2999.999, "just below the top"},
+      {3001, "above the top: summed afresh"},
+      {4500.5, "well above the top"},
+      {NAN, "NaN: no term"},
+      {-0.5, "below 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lf(c.x), enumtest::LogFactorialReal(c.x)) << c.why;
+  const enumtest::LogFactorialTable empty(0);
+  EXPECT_EQ(empty(5), enumtest::LogFactorialReal(5)) << "a table of 0! only";
+}
+
+}  // namespace
