@@ -1,0 +1,170 @@
+#include "partition/distance.hpp"
+
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "assoc/coefficients.hpp"
+#include "assoc/cov.hpp"
+#include "consensus/kemeny_distance.hpp"
+
+namespace partition {
+namespace {
+
+// The four cells of two 0/1 profiles: (1, 1), (1, 0), (0, 1) and every
+// other pair, a value other than exactly 0 or 1 included.
+struct Cells {
+  double n11 = 0, n10 = 0, n01 = 0, n00 = 0;
+};
+
+Cells CountCells(const double* x, const double* y, int p) {
+  Cells c;
+  for (int t = 0; t < p; ++t) {
+    if (x[t] == 1.0 && y[t] == 1.0) {
+      c.n11 += 1;
+    } else if (x[t] == 1.0 && y[t] == 0.0) {
+      c.n10 += 1;
+    } else if (x[t] == 0.0 && y[t] == 1.0) {
+      c.n01 += 1;
+    } else {
+      c.n00 += 1;
+    }
+  }
+  return c;
+}
+
+double BinaryDistance(const double* x, const double* y, int p, int code) {
+  const Cells c = CountCells(x, y, p);
+  double coefficient = 0;
+  switch (code) {
+    case kJaccard: {
+      const double d = c.n11 + c.n10 + c.n01;
+      coefficient = d == 0 ? 0 : c.n11 / d;
+      break;
+    }
+    case kRussellRao:
+      coefficient = p == 0 ? 0 : c.n11 / (c.n11 + c.n10 + c.n01 + c.n00);
+      break;
+    case kPhi: {
+      const double prod = (c.n11 + c.n10) * (c.n11 + c.n01) * (c.n10 + c.n00) * (c.n01 + c.n00);
+      coefficient = prod == 0 ? 0 : (c.n11 * c.n00 - c.n10 * c.n01) / std::sqrt(prod);
+      break;
+    }
+    default: {  // Yule's Q
+      const double d = c.n11 * c.n00 + c.n10 * c.n01;
+      coefficient = d == 0 ? 0 : (c.n11 * c.n00 - c.n10 * c.n01) / d;
+      break;
+    }
+  }
+  return 1 - coefficient;
+}
+
+double MahalanobisDistance(const double* x, const double* y, const double* V, int p) {
+  // d = x − y, w = V·d by rows of V's columns, result √(Σ w_j·d_j).
+  double total = 0;
+  for (int j = 0; j < p; ++j) {
+    double w = 0;
+    for (int t = 0; t < p; ++t) w += (x[t] - y[t]) * V[static_cast<long>(j) * p + t];
+    total += w * (x[j] - y[j]);
+  }
+  return std::sqrt(total);
+}
+
+}  // namespace
+
+double EuclideanDistance(const double* x, const double* y, int n) {
+  double s = 0;
+  for (int t = 0; t < n; ++t) {
+    const double d = x[t] - y[t];
+    s += d * d;
+  }
+  return std::sqrt(s);
+}
+
+int CovarianceMatrix(const double* data, double* cov, int m, int p) {
+  for (int i = 0; i < p; ++i) {
+    for (int j = 0; j < p; ++j) {
+      cov[static_cast<long>(i) * p + j] =
+          assoc::Cov(data + static_cast<long>(i) * m, data + static_cast<long>(j) * m, m);
+    }
+  }
+  return 0;
+}
+
+void GatherProfile(const double* work, int h, int p, int i, double* x) {
+  for (int v = 0; v < p; ++v) x[v] = work[static_cast<long>(v) * h + i];
+}
+
+int ProfileDistance(double* x, double* y, const double* V, int p, int code, double* out) {
+  switch (code) {
+    case kEuclidean:
+      *out = EuclideanDistance(x, y, p);
+      return 0;
+    case kCityBlock: {
+      double s = 0;
+      for (int t = 0; t < p; ++t) s += std::fabs(x[t] - y[t]);
+      *out = s;
+      return 0;
+    }
+    case kMahalanobis:
+      *out = MahalanobisDistance(x, y, V, p);
+      return 0;
+    case kChebyshev: {
+      double best = 0;
+      for (int t = 0; t < p; ++t) {
+        const double d = std::fabs(x[t] - y[t]);
+        if (d > best) best = d;
+      }
+      *out = best;
+      return 0;
+    }
+    case kPearson:
+      *out = 1 - assoc::Pearson(x, y, p);
+      return 0;
+    case kSpearman: {
+      double rho = 0;
+      const int status = assoc::Spearman(x, y, p, &rho);
+      if (status != 0) return status;
+      *out = 1 - rho;
+      return 0;
+    }
+    case kKendall: {
+      double tau = 0;
+      const int status = assoc::Kendall(x, y, p, &tau);
+      if (status != 0) return status;
+      *out = 1 - tau;
+      return 0;
+    }
+    case kJaccard:
+    case kRussellRao:
+    case kPhi:
+    case kYuleQ:
+      *out = BinaryDistance(x, y, p, code);
+      return 0;
+    default:
+      *out = consensus::KemenyDistance(x, y, p);
+      return 0;
+  }
+}
+
+int DistanceMatrix(const double* work, double* dist, const double* V, int h, int p, int code) {
+  std::vector<double> x, y;
+  try {
+    x.resize(p > 0 ? p : 1);
+    y.resize(p > 0 ? p : 1);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  for (int i = 0; i < h; ++i) {
+    for (int k = 0; k < h; ++k) {
+      GatherProfile(work, h, p, i, x.data());
+      GatherProfile(work, h, p, k, y.data());
+      const int status =
+          ProfileDistance(x.data(), y.data(), V, p, code, &dist[static_cast<long>(i) * h + k]);
+      if (status != 0) return status;
+    }
+  }
+  return 0;
+}
+
+}  // namespace partition

@@ -1,0 +1,172 @@
+// Agglomerative clustering.  Both methods start from one cluster per object
+// and in m − 1 steps merge the closest pair of current clusters into the
+// plain average of their profiles.  The pair is found by scanning positions
+// (j, l), j < l, in order, a later pair replacing the choice only when its
+// value is strictly smaller.
+//
+// Only the upper triangle (j < l) of the distance matrix is ever read, and
+// after a merge only the distances involving the merged cluster change, so
+// the matrix is kept between steps and just that cluster's row and column
+// are recomputed, each entry from the same two profiles in the same
+// orientation (lower position first) as a full recomputation would use.
+// Clusters keep a fixed slot; the current positions are the live slots in
+// ascending order, which removing a position preserves.
+#include "partition/hierarchical.hpp"
+
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "numcore/matrix.hpp"
+#include "partition/distance.hpp"
+
+namespace partition {
+namespace {
+
+class Agglomeration {
+ public:
+  // Profiles by slot, p values each; every slot starts live with size 1.
+  Agglomeration(const double* data, int m, int p)
+      : m_(m), p_(p), profile_(static_cast<size_t>(m) * p), size_(m, 1),
+        value_(static_cast<size_t>(m) * m), live_(m) {
+    for (int e = 0; e < m; ++e) {
+      live_[e] = e;
+      for (int v = 0; v < p; ++v) profile_[Index(e, v)] = data[static_cast<long>(v) * m + e];
+    }
+  }
+
+  double* Profile(int slot) { return &profile_[Index(slot, 0)]; }
+  int Size(int slot) const { return size_[slot]; }
+  double& Value(int lower, int upper) { return value_[static_cast<size_t>(lower) * m_ + upper]; }
+  const std::vector<int>& Live() const { return live_; }
+
+  // The closest pair of positions by the scan rule, as positions.
+  void Closest(int* jpos, int* lpos, double* best) {
+    const int c = static_cast<int>(live_.size());
+    *jpos = 0;
+    *lpos = 1;
+    *best = Value(live_[0], live_[1]);
+    for (int j = 0; j < c - 1; ++j) {
+      const size_t row = static_cast<size_t>(live_[j]) * m_;
+      for (int l = j + 1; l < c; ++l) {
+        const double d = value_[row + live_[l]];
+        if (d < *best) {
+          *best = d;
+          *jpos = j;
+          *lpos = l;
+        }
+      }
+    }
+  }
+
+  // Merges position l into position j: plain average of the two profiles,
+  // sizes added, position l removed.
+  void Merge(int jpos, int lpos) {
+    const int a = live_[jpos], b = live_[lpos];
+    double* pa = Profile(a);
+    const double* pb = Profile(b);
+    for (int v = 0; v < p_; ++v) pa[v] = (pa[v] + pb[v]) * 0.5;
+    size_[a] += size_[b];
+    live_.erase(live_.begin() + lpos);
+  }
+
+ private:
+  size_t Index(int slot, int v) const { return static_cast<size_t>(slot) * p_ + v; }
+
+  int m_, p_;
+  std::vector<double> profile_;
+  std::vector<int> size_;
+  std::vector<double> value_;  // value_[lower slot · m + upper slot]
+  std::vector<int> live_;
+};
+
+// Computes the value of every live pair (lower slot, upper slot) through
+// value(lower, upper, &out); with pos >= 0 only the pairs that include
+// position pos.
+template <class PairValue>
+int Refresh(Agglomeration& g, int pos, PairValue value) {
+  const std::vector<int>& live = g.Live();
+  const int c = static_cast<int>(live.size());
+  auto one = [&](int j, int l) { return value(live[j], live[l], &g.Value(live[j], live[l])); };
+  if (pos >= 0) {
+    for (int t = 0; t < c; ++t) {
+      if (t == pos) continue;
+      const int status = t < pos ? one(t, pos) : one(pos, t);
+      if (status != 0) return status;
+    }
+    return 0;
+  }
+  for (int j = 0; j < c - 1; ++j) {
+    for (int l = j + 1; l < c; ++l) {
+      const int status = one(j, l);
+      if (status != 0) return status;
+    }
+  }
+  return 0;
+}
+
+template <class PairValue>
+int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, PairValue value) {
+  int status = Refresh(g, -1, value);
+  if (status != 0) return status;
+  for (int i = 0; i + 1 < m; ++i) {
+    int j = 0, l = 1;
+    double best = 0;
+    g.Closest(&j, &l, &best);
+    first[i] = j;
+    second[i] = l;
+    out[i] = best;
+    g.Merge(j, l);
+    if (i + 2 < m) {
+      status = Refresh(g, j, value);
+      if (status != 0) return status;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int King(const double* data, int m, int p, int code, int* first, int* second, double* dist) {
+  if (p < 0) return -2;
+  if (m < 2) return 0;
+  try {
+    std::vector<double> inverse(static_cast<size_t>(p) * p + 1);
+    if (code == kMahalanobis) {
+      std::vector<double> cov(static_cast<size_t>(p) * p + 1);
+      if (CovarianceMatrix(data, cov.data(), m, p) != 0) return -1;
+      const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+      if (status != 0) return status;
+    }
+    Agglomeration g(data, m, p);
+    std::vector<double> x(p + 1), y(p + 1);
+    auto value = [&](int lower, int upper, double* out) {
+      for (int v = 0; v < p; ++v) {
+        x[v] = g.Profile(lower)[v];
+        y[v] = g.Profile(upper)[v];
+      }
+      return ProfileDistance(x.data(), y.data(), inverse.data(), p, code, out);
+    };
+    return Agglomerate(g, m, first, second, dist, value);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+}
+
+int Ward(const double* data, int m, int p, int* first, int* second, double* criterion) {
+  if (p < 0) return -2;
+  if (m < 2) return 0;
+  try {
+    Agglomeration g(data, m, p);
+    auto value = [&](int lower, int upper, double* out) {
+      const int nj = g.Size(lower), nl = g.Size(upper);
+      *out = EuclideanDistance(g.Profile(lower), g.Profile(upper), p) * nj * nl / (nj + nl);
+      return 0;
+    };
+    return Agglomerate(g, m, first, second, criterion, value);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+}
+
+}  // namespace partition
