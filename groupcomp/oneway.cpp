@@ -1,0 +1,59 @@
+// One-way analysis of variance and Levene's test, which is the same analysis
+// applied to the absolute deviations from the group means.
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "groupcomp/groupcomp.hpp"
+#include "groupcomp/layout.hpp"
+#include "numcore/ranking.hpp"
+#include "statsuite/groupcomp.h"
+
+namespace groupcomp {
+
+// F = (SS_b / (k - 1)) / ((SS_t - SS_b) / (N - k)), with G^2/N formed once
+// and subtracted from both Q and A.  A within-groups sum of squares that is
+// not positive (no variation inside the groups, or rounding below zero)
+// leaves F without a value: NaN.
+double ANOVA(const double* x, const short* sizes, short k) {
+  const short N = numcore::CountSum(sizes, k);
+  const OneWaySums s = OneWayTotals(x, sizes, k);
+  const double correction = s.G * s.G / N;
+  const double ss_total = s.Q - correction;
+  const double ss_between = s.A - correction;
+  const double ss_within = ss_total - ss_between;
+  if (!(ss_within > 0)) return kNaN;
+  return (ss_between / (k - 1)) / (ss_within / (N - k));
+}
+
+// ANOVA of |x_ij - m_i|, each deviation at the position of its observation.
+double Levene(const double* x, const short* sizes, short k) {
+  const short N = numcore::CountSum(sizes, k);
+  std::vector<double> deviations(N);
+  std::ptrdiff_t at = 0;
+  for (int i = 0; i < k; ++i) {
+    const double mean = numcore::VectorSum(x + at, sizes[i]) / sizes[i];
+    for (int j = 0; j < sizes[i]; ++j, ++at) deviations[at] = std::fabs(x[at] - mean);
+  }
+  return ANOVA(deviations.data(), sizes, k);
+}
+
+}  // namespace groupcomp
+
+extern "C" {
+
+double ANOVA(const double* x, const short* sizes, short k) {
+  return groupcomp::NanOnFailure([&] {
+    if (!groupcomp::OneWayUsable(sizes, k)) return groupcomp::kNaN;
+    return groupcomp::ANOVA(x, sizes, k);
+  });
+}
+
+double Levene(const double* x, const short* sizes, short k) {
+  return groupcomp::NanOnFailure([&] {
+    if (!groupcomp::OneWayUsable(sizes, k)) return groupcomp::kNaN;
+    return groupcomp::Levene(x, sizes, k);
+  });
+}
+
+}  // extern "C"
