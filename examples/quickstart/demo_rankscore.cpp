@@ -21,4 +21,32 @@ STATSUITE_DEMO(6, rankscore) {
   std::printf("  %-38s %10.4f   Phi(z)     %.6f\n", "Ansari-Bradley A", s, p);
   s = klotz(x, 8, y, 6, &p);
   std::printf("  %-38s %10.4f   1 - Phi(z) %.6f\n", "Klotz K", s, p);
+
+  auto smirnov = DEMO_FN(library, SmirnovExactTest);
+  auto kuiper = DEMO_FN(library, KuiperExactTest);
+  auto runs = DEMO_FN(library, WaldWolfowitz);
+  s = smirnov(x, 8, y, 6, &p);
+  std::printf("  %-38s %10.4f   K(lambda)  %.6f\n", "Smirnov D", s, p);
+  s = kuiper(x, 8, y, 6, &p);
+  std::printf("  %-38s %10.4f   tail       %.6f\n", "Kuiper V", s, p);
+  s = runs(x, 8, y, 6, &p, 1);
+  std::printf("  %-38s %10.4f   Phi(z)     %.6f\n", "Wald-Wolfowitz runs R (continuity)", s, p);
+
+  auto chi_square = DEMO_FN(library, ChiSquareTest);
+  auto odds_ratio = DEMO_FN(library, OddsRatio);
+  auto mcnemar = DEMO_FN(library, McNemarTest);
+  double lo = 0, hi = 0;
+  std::printf("  2x2 table 10 20 / 30 40, discordant pairs 10 vs 4\n");
+  s = chi_square(10, 20, 30, 40, &p, 0);
+  std::printf("  %-38s %10.4f   upper tail %.6f\n", "chi-square", s, p);
+  s = odds_ratio(10, 20, 30, 40, &lo, &hi, 0.95);
+  std::printf("  %-38s %10.4f   95%% limits %.4f .. %.4f\n", "odds ratio", s, lo, hi);
+  s = mcnemar(10, 4, &p);
+  std::printf("  %-38s %10.4f   upper tail %.6f\n", "McNemar chi-square", s, p);
+
+  auto roc = DEMO_FN(library, ROC);
+  double tpr[14], fpr[14], thresholds[14], auc = 0, se = 0;
+  const short reversed = roc(x, 8, y, 6, tpr, fpr, thresholds, &auc, &se);
+  std::printf("  %-38s %10.4f   se %.4f%s\n", "ROC area, x as positives", auc, se,
+              reversed ? " (reversed direction)" : "");
 }

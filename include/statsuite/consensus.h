@@ -53,8 +53,10 @@ short KemenyMedian(const double* X, short m, short k, double* out);
  * first permutation in that order with the smallest total is written to
  * out (out[i] the consensus rank of object i).  So a tie among all
  * candidates (for example cyclic columns) gives the identity.
- * Running time grows as m!·m²: m = 10 (3,628,800 candidates) takes a
- * fraction of a second to seconds, m = 12 minutes, m >= 13 is impractical.
+ * Running time grows as m!·m² (independent of k once the pair costs are
+ * tabulated): m = 10 (3,628,800 candidates) takes about half a second,
+ * m = 11 a few seconds, m = 12 about a minute; m >= 13 is impractical (the
+ * call runs for tens of minutes or more and cannot be interrupted).
  * Returns 0, −1 or −2 (m < 1 or k < 1). */
 short KemenyMean(const double* X, short m, short k, double* out);
 
