@@ -79,6 +79,70 @@ double InverseChiSquareDistributionNC(double df, double nc, double p);
  * 1e-6·scale above it).  NaN for scale <= 0, shape <= 0 or a NaN argument. */
 double GammaDistribution(double x, double shape, double scale, double shift);
 
+/* Pagurova's approximation to the distribution function of the Welch-type
+ * statistic of the Behrens-Fisher problem, at t >= 0: f1, f2 > 0 are the
+ * degrees of freedom of the two samples, 0 <= w <= 1 the first sample's
+ * share of the variance of the difference of means.  The inverse of
+ * InversePagurovaDistribution by a 20-step bisection on the two-sided level,
+ * within 1e-6; between 0.5 and 1.  A t at or above the largest quantile the
+ * approximation reaches (thousands) gives 1; a negative t gives about 0.5.
+ * NaN for f1 or f2 not positive and finite, w outside [0, 1], or a NaN t. */
+double PagurovaDistribution(double f1, double f2, double w, double t);
+
+/* Pagurova's approximate quantile at the distribution-function level p
+ * (0.5 < p < 1): an interpolation between the t quantiles on f1, f1 + f2 and
+ * f2 degrees of freedom (each within 1e-6, InverseTDistribution).  f1 = f2
+ * with w = 0.5 gives exactly the quantile on f1 + f2 degrees of freedom.
+ * p <= 0.5 gives what the t quantiles give there (see InverseTDistribution).
+ * NaN for the bad arguments of PagurovaDistribution or p outside [0, 1]. */
+double InversePagurovaDistribution(double f1, double f2, double w, double p);
+
+/* Kolmogorov distribution function K(λ) = Σ (-1)^i exp(-2 i² λ²), i = -15 …
+ * 15: the probability that sqrt(n) times the Kolmogorov distance stays below
+ * λ (a distribution function, not a tail: K(1.36) = 0.9505).  0 for λ <= 0;
+ * NaN for NaN. */
+double LambdaDistribution(double lambda);
+
+/* Exact P(R <= r) for the number of runs R in a random arrangement of n1
+ * items of one kind and n2 of the other (n1, n2 >= 1, n1 + n2 <= 32767).
+ * 0 for r < 2, 1 from the largest possible number of runs on.  Above about
+ * 1030 items, where C(n1 + n2, n1) overflows a double, each term is divided
+ * by it in logarithms.  NaN for n1 < 1, n2 < 1, n1 + n2 > 32767, or if
+ * scratch memory runs out. */
+double InverseSerialDistribution(short n1, short n2, short r);
+
+/* Critical value of the Grubbs (Smirnov-Grubbs) outlier statistic
+ * max|x - mean|/s for n >= 3 observations at level 0 < alpha < 1, from the
+ * t quantile on n - 2 degrees of freedom at the one-sided level 1 - alpha/n:
+ * (n - 1) sqrt(t²/(n + t² - 2)/n).  NaN for n < 3 or alpha outside (0, 1). */
+double SmirnovGrubbsDistribution(short n, double alpha);
+
+/* Critical value of Thompson's outlier statistic for n >= 3 observations at
+ * level 0 < alpha < 1, from the t quantile on n - 2 degrees of freedom at
+ * 1 - alpha/2: sqrt((n - 1) t²/(t² + n - 2)).  NaN for n < 3 or alpha
+ * outside (0, 1). */
+double ThompsonDistribution(short n, double alpha);
+
+/* Distribution function P(Q <= q) of the studentized range of k >= 2 means
+ * with nu >= 1 error degrees of freedom (a distribution function, not a
+ * tail: 1 - result is the Tukey p-value).  Double integral by Simpson's
+ * rule over the normal range and the density of sqrt(chi²/nu); for nu = 1
+ * and large q (q > 8.929 … 29.35 for k = 2 … 19, q > 39.91 for k >= 20) a
+ * tail formula 1 - c_k/q instead.  Up to nu = 25 the outer rule has 50
+ * panels on [0, 10]; from nu = 26 to 32767 it has 100 panels over the
+ * region where the density lives, within 1e-5 of the exact distribution for
+ * k <= 20 and 1e-4 up to k = 100.  An integral above 1 gives 0.99999.
+ * 0 for q < 0; NaN for k < 2, nu < 1 or a NaN q. */
+double RangeStudentDistribution(double q, short k, short nu);
+
+/* Family-wise level at which z is the critical value of Dunn's multiple
+ * comparison among k >= 2 groups: the a with |z quantile of a/(k(k-1))| = z,
+ * by bisection on [1e-6, 0.999999] to within 1e-9 (30 steps).  A z at or
+ * above the critical value of level 1e-6 gives 1e-6 (its level is at most
+ * that); a z below that of 0.999999 gives about 0.999999.  NaN for k < 2
+ * or a NaN z. */
+double DunnDistribution(double z, short k);
+
 #ifdef __cplusplus
 }
 #endif
