@@ -20,7 +20,7 @@
  *    p columns (variables), stored by columns.
  *
  * Caller's limits common to all functions: every pointer is valid for the
- * sizes passed; N, b*t, n*k, p*p, n1 + n2 and n*p stay within 32767.
+ * sizes passed; N, b*t, n*k, p*p and n1 + n2 stay within 32767.
  * Sizes outside these limits, negative or zero sizes and too few groups are
  * caught rather than read: the double-valued functions then return NaN and
  * write nothing; the status-valued functions return -2 and write nothing.
@@ -155,8 +155,10 @@ short Duncan(const double* x, const short* sizes, short k, double* out, short* s
 
 /* ---- Multivariate two-sample tests ------------------------------------- */
 /* All take X1 (n1 x p) and X2 (n2 x p), stored by columns, then n1, n2, p.
- * Besides the limits above they need n1*p, n2*p (and (n1 + n2)*p for the
- * rank tests) within 32767; NaN otherwise. */
+ * A matrix counts as singular when its inversion (Gaussian elimination with
+ * partial pivoting) meets a last pivot below the absolute tolerance 1.0e-6,
+ * so data whose covariances are of that order or smaller give NaN; rescale
+ * such data first.  Kullback's determinants have no such tolerance. */
 
 /* Kullback's statistic for the equality of the two covariance matrices:
  * (n1-1) ln(|S|/|S1|) + (n2-1) ln(|S|/|S2|), S the pooled covariance
@@ -176,22 +178,27 @@ double Hotelling(const double* X1, const double* X2, short n1, short n2, short p
 /* James' statistic for the equality of the mean vectors with separate
  * covariance matrices: n1^2/(n1 + n2) d'U^-1 d, U = W1/n1 + W2/n2 (W the
  * centred cross-product matrices).  Not symmetric in the two samples when
- * n1 != n2.  Refer it to chi-square with p degrees of freedom.  Domain and
- * NaN cases as Hotelling (U singular gives NaN). */
+ * n1 != n2.  The reference distribution is the caller's choice (James'
+ * approximation refers it to chi-square with p degrees of freedom).
+ * Domain and NaN cases as Hotelling (U singular gives NaN). */
 double JamesSue(const double* X1, const double* X2, short n1, short n2, short p);
 
 /* Puri-Sen-Tamura rank test of location: a'V^-1 a + b'V^-1 b on the
  * midranks of the pooled sample, variable by variable (a, b the deviations
  * of the two samples' mean ranks from the pooled mean rank, V the
  * covariance matrix of the pooled ranks).  Unchanged by any strictly
- * increasing transformation of a variable.  Needs n1 >= 1, n2 >= 1, p >= 1;
- * NaN outside that domain and when V is singular (for instance a variable
- * whose pooled values are all equal). */
+ * increasing transformation of a variable.  The two samples are not
+ * weighted by their sizes; the reference distribution is the caller's
+ * choice (large-sample theory suggests chi-square with p degrees of
+ * freedom).  Needs n1 >= 1, n2 >= 1, p >= 1; NaN outside that domain and
+ * when V is singular (for instance a variable whose pooled values are all
+ * equal). */
 double PuriSenTamura(const double* X1, const double* X2, short n1, short n2, short p);
 
 /* As PuriSenTamura, with every pooled rank R replaced by the score
  * (R/(N + 1) - 0.5)^2, N = n1 + n2.  Domain and NaN cases as
- * PuriSenTamura. */
+ * PuriSenTamura; with N = 2 both scores are equal, so V is singular and the
+ * result is NaN. */
 double PuriSen(const double* X1, const double* X2, short n1, short n2, short p);
 
 #ifdef __cplusplus
