@@ -26,12 +26,14 @@ extern "C" {
 
 /* Wilcoxon rank-sum test.  Returns W, the smaller of the two rank sums (that
  * of x when they are equal); writes p = Φ(|z|) (at least 0.5), z from the
- * normal approximation with variance m·k·((N + 1) − T/N/(N − 1))/12.
+ * normal approximation with variance m·0.0833333333·k·((N + 1) − T/N/(N − 1)),
+ * m and k the sizes of W's sample and of the other.
  * tieCorrection 0 drops the tie sum T = Σ(t³ − t), any other value keeps
  * it; continuity exactly 1 uses |W + 0.5 − E| (the half is added whichever
  * side of E W lies on).  When the variance is not positive (an empty sample,
  * N = 1, all values tied with the tie correction on) it returns 0.5 and
- * leaves p unwritten. */
+ * leaves p unwritten.  Negative sizes, a pool above 32767 or a null sample
+ * with a positive size return NaN and write NaN to p. */
 double WilcoxonTest(const double* x, short nx, const double* y, short ny, double* p,
                     short tieCorrection, short continuity);
 
@@ -51,10 +53,11 @@ double SavageTest(const double* x, short nx, const double* y, short ny, double* 
 
 /* Two-sample median test.  Returns the Yates-corrected chi-square of the
  * 2×2 table of values above / not above the pooled median (for odd N the
- * middle observation is dropped first).  When x (after the drop) and y both
- * have at least 16 values, writes the upper-tail chi-square probability on
- * 1 df; otherwise writes one half of the exact two-sided probability of the
- * table given its margins, tables ordered by the two-proportion z.  In the
+ * middle observation is dropped first).  When x (after the drop) and y (as
+ * passed) both have at least 16 values, writes the upper-tail chi-square
+ * probability on 1 df; otherwise writes one half of the exact two-sided
+ * probability of the table given its margins, tables ordered by the
+ * two-proportion z.  In the
  * exact sum a table counts when its z is at least z₀·(1 − 1e-7), z₀ the
  * observed one, so tables that tie the observed z in exact arithmetic are
  * not lost to rounding.  When a margin of the table is empty (no value above
@@ -67,7 +70,8 @@ double MedianTest(const double* x, short nx, const double* y, short ny, double* 
 /* Ansari–Bradley test.  Returns A, the sum of the Ansari–Bradley scores
  * (min(i, N + 1 − i) by sorted position, averaged over ties) of x; writes
  * p = Φ(z), signed.  tieCorrection 0 uses the untied variance; any other
- * value uses the tie-corrected variance when a tie exists. */
+ * value uses the tie-corrected variance when a tie exists.  N = 2 without
+ * ties has zero variance: A is returned and NaN written to p. */
 double AnsariBradleyTest(const double* x, short nx, const double* y, short ny, double* p,
                          short tieCorrection);
 
@@ -78,7 +82,8 @@ double KlotzTest(const double* x, short nx, const double* y, short ny, double* p
 
 /* Conover's squared-ranks test on the absolute deviations from each
  * sample's mean.  Returns T, the sum of the squared ranks of x; writes the
- * upper tail p = 1 − Φ(z). */
+ * upper tail p = 1 − Φ(z).  When every deviation ranks alike (all tied) the
+ * variance is zero: T is returned and NaN written to p. */
 double ConoverTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Siegel–Tukey test.  Returns R, the sum of the Siegel–Tukey ranks of x
@@ -150,9 +155,10 @@ double KuiperExactTest(const double* x, short nx, const double* y, short ny, dou
  * groups: n₁ = a + b units of which a have the property, n₂ = c + d of
  * which c have it.  Confidence limits use the normal quantile of
  * (confidence + 1)/2, e.g. confidence 0.95.  Nothing is validated: an empty
- * row in ZTest or Proportion, or an empty table in ChiSquareTest, has no
- * value and gives NaN results; negative cells give whatever the formulas
- * give (NaN from a logarithm or root of a negative value). */
+ * row in Proportion, an empty row in ZTest whose columns are both occupied,
+ * or an empty table in ChiSquareTest has no value and gives NaN results;
+ * negative cells give whatever the formulas give (NaN from a logarithm or
+ * root of a negative value). */
 
 /* Chi-square test of a 2×2 table.  Returns χ² = Σ (|E − O| − k)²/E over
  * the cells, k = 0.5 when yates is non-zero, else 0 (|E − O| − k is not
