@@ -1,0 +1,216 @@
+// Pairwise correlation and association coefficients, as templates on the
+// index type I: assoc instantiates them for short, partition for int.
+//
+// Means are VectorSum / n; sums over observations run in index order.  Ties
+// are exact equality of doubles; a dichotomous value is 0 against non-zero.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <new>
+
+#include "assoc/cov.hpp"
+#include "numcore/matrix.hpp"
+#include "numcore/ranking.hpp"
+
+namespace assoc {
+
+namespace detail {
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A scratch array of n elements, or null when the heap is exhausted.
+template <class T, class I>
+std::unique_ptr<T[]> Scratch(I n) {
+  return std::unique_ptr<T[]>(new (std::nothrow) T[n > 0 ? static_cast<std::size_t>(n) : 1]);
+}
+
+// Midranks of x in data order: copy into `sorted`, sort it (ascending, or
+// descending for rank 1 at the largest value) carrying the permutation,
+// rank it into `work` and scatter the ranks into `ranks`.  Returns the tie
+// term sum(t^3 - t)/12 of RankSorted.
+template <class I>
+double DataOrderRanks(const double* x, I n, bool descending, double* sorted, I* perm,
+                      double* work, double* ranks) {
+  numcore::VecCopy(x, sorted, n);
+  if (descending) {
+    numcore::SortDescending(sorted, n, perm, static_cast<I>(1));
+  } else {
+    numcore::SortAscending(sorted, n, perm, static_cast<I>(1));
+  }
+  const double ties = numcore::RankSorted(sorted, work, n);
+  numcore::ScatterByIndex(work, ranks, n, perm);
+  return ties;
+}
+
+// Number of tied pairs sum(t(t - 1)/2) over the runs of equal values of a
+// sorted array.
+template <class I>
+double TiedPairs(const double* sorted, I n) {
+  double pairs = 0.0;
+  std::ptrdiff_t start = 0;
+  for (std::ptrdiff_t i = 1; i <= n; ++i) {
+    if (i == n || sorted[i] != sorted[start]) {
+      const long long t = i - start;
+      pairs += static_cast<double>(t * (t - 1) / 2);
+      start = i;
+    }
+  }
+  return pairs;
+}
+
+inline int Sgn(double d) { return (d > 0.0) - (d < 0.0); }
+
+}  // namespace detail
+
+// Product-moment correlation Cov(x, y) / sqrt(Cov(y, y) Cov(x, x)); 0 when
+// that product is exactly 0 (a constant variable).  NaN for n < 2.
+template <class I>
+double Pearson(const double* x, const double* y, I n) {
+  const double vx = Cov(x, x, n);
+  const double vy = Cov(y, y, n);
+  const double p = vy * vx;
+  if (p == 0.0) return 0.0;
+  return Cov(x, y, n) / std::sqrt(p);
+}
+
+// Spearman's rho with the tie terms added to the squared rank differences:
+// 1 - 6 (D + Tx + Ty) / n / (n^2 - 1).  Returns 0 with *rho written, or -1
+// when scratch cannot be allocated.  rho is NaN for n < 2 (no scratch is
+// needed then).
+template <class I>
+I Spearman(const double* x, const double* y, I n, double* rho) {
+  if (n < 2) {
+    *rho = detail::kNaN;
+    return 0;
+  }
+  auto sorted = detail::Scratch<double>(n);
+  auto work = detail::Scratch<double>(n);
+  auto rx = detail::Scratch<double>(n);
+  auto ry = detail::Scratch<double>(n);
+  auto px = detail::Scratch<I>(n);
+  auto py = detail::Scratch<I>(n);
+  if (!sorted || !work || !rx || !ry || !px || !py) return static_cast<I>(-1);
+
+  const double tx = detail::DataOrderRanks(x, n, false, sorted.get(), px.get(), work.get(), rx.get());
+  const double ty = detail::DataOrderRanks(y, n, false, sorted.get(), py.get(), work.get(), ry.get());
+  double d = 0.0;
+  for (I i = 0; i < n; ++i) {
+    const double diff = rx[i] - ry[i];
+    d += diff * diff;
+  }
+  *rho = 1.0 - 6.0 * (d + tx + ty) / n / (static_cast<double>(n) * n - 1.0);
+  return 0;
+}
+
+// Kendall's tau-b: S / sqrt((n0 - Tx)(n0 - Ty)) with S the sum over pairs
+// i < j of sgn(x_i - x_j) sgn(y_i - y_j), n0 = n * 0.5 * (n - 1) and T the
+// number of pairs tied in each variable.  The midranks come from descending
+// sorts (rank 1 at the largest value), which leaves every sign product as
+// it is.  Returns 0 with *tau written, or -1 when scratch cannot be
+// allocated.  tau is NaN for n < 2 and 0 when a variable is constant (S is
+// then 0 as well).
+template <class I>
+I Kendall(const double* x, const double* y, I n, double* tau) {
+  if (n < 2) {
+    *tau = detail::kNaN;
+    return 0;
+  }
+  auto sorted = detail::Scratch<double>(n);
+  auto work = detail::Scratch<double>(n);
+  auto rx = detail::Scratch<double>(n);
+  auto ry = detail::Scratch<double>(n);
+  auto px = detail::Scratch<I>(n);
+  auto py = detail::Scratch<I>(n);
+  if (!sorted || !work || !rx || !ry || !px || !py) return static_cast<I>(-1);
+
+  detail::DataOrderRanks(x, n, true, sorted.get(), px.get(), work.get(), rx.get());
+  const double tx = detail::TiedPairs(sorted.get(), n);
+  detail::DataOrderRanks(y, n, true, sorted.get(), py.get(), work.get(), ry.get());
+  const double ty = detail::TiedPairs(sorted.get(), n);
+
+  long long s = 0;
+  for (I i = 0; i < n - 1; ++i) {
+    for (I j = i + 1; j < n; ++j) s += detail::Sgn(rx[i] - rx[j]) * detail::Sgn(ry[i] - ry[j]);
+  }
+  const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
+  const double denom = (n0 - tx) * (n0 - ty);
+  *tau = denom == 0.0 ? 0.0 : static_cast<double>(s) / std::sqrt(denom);
+  return 0;
+}
+
+// Fechner's coefficient 2P/n - 1, P the number of observations whose
+// deviations from the two means have the same SignOf (0 counts as
+// positive).  NaN for n < 1.
+template <class I>
+double Fechner(const double* x, const double* y, I n) {
+  if (n < 1) return detail::kNaN;
+  const double mx = numcore::VectorSum(x, n) / n;
+  const double my = numcore::VectorSum(y, n) / n;
+  long long agree = 0;
+  for (I i = 0; i < n; ++i) {
+    if (numcore::SignOf(x[i] - mx) == numcore::SignOf(y[i] - my)) ++agree;
+  }
+  return 2.0 * static_cast<double>(agree) / n - 1.0;
+}
+
+// Point-biserial coefficient of the dichotomous b against y:
+// (S1/k - S/n) / sqrt(Cov(y, y)/k * (n - k)).  Returns -2 (r untouched)
+// when b holds one category only (k = 0 or k = n), else 0 with *r written;
+// r is 0 when y is constant (the denominator is 0).
+template <class I>
+I Point(const double* b, const double* y, I n, double* r) {
+  long long k = 0;
+  double s1 = 0.0;
+  double s = 0.0;
+  for (I i = 0; i < n; ++i) {
+    if (b[i] != 0.0) {
+      ++k;
+      s1 += y[i];
+    }
+    s += y[i];
+  }
+  if (k == 0 || k == n) return static_cast<I>(-2);
+  const double kd = static_cast<double>(k);
+  const double v = std::sqrt(Cov(y, y, n) / kd * (n - kd));
+  *r = v == 0.0 ? 0.0 : (s1 / kd - s / n) / v;
+  return 0;
+}
+
+namespace detail {
+// Number of elements of x equal to 0.
+template <class I>
+long long Zeros(const double* x, I n) {
+  long long zeros = 0;
+  for (I i = 0; i < n; ++i) {
+    if (x[i] == 0.0) ++zeros;
+  }
+  return zeros;
+}
+}  // namespace detail
+
+// (a d - c b - 2 (nx + ny)) / sqrt((a + c)(b + d)(a + b)(c + d)) with a, b
+// the numbers of zero and non-zero x and c, d those of y.  0 when the
+// denominator is 0 (no zeros, no non-zeros or an empty vector).
+template <class I>
+double Bravais(const double* x, I nx, const double* y, numcore::SameIndex<I> ny) {
+  const double a = static_cast<double>(detail::Zeros(x, nx));
+  const double b = (nx > 0 ? static_cast<double>(nx) : 0.0) - a;
+  const double c = static_cast<double>(detail::Zeros(y, ny));
+  const double d = (ny > 0 ? static_cast<double>(ny) : 0.0) - c;
+  const double total = static_cast<double>(nx) + static_cast<double>(ny);
+  const double denom = (a + c) * (b + d) * (a + b) * (c + d);
+  if (denom == 0.0) return 0.0;
+  return (a * d - c * b - 2.0 * total) / std::sqrt(denom);
+}
+
+// The number of zero elements of x divided by nx + ny.  NaN when nx + ny is
+// 0.
+template <class I>
+double Rao(const double* x, I nx, const double* /*y*/, numcore::SameIndex<I> ny) {
+  return static_cast<double>(detail::Zeros(x, nx)) / (static_cast<double>(nx) + static_cast<double>(ny));
+}
+
+}  // namespace assoc
