@@ -1,0 +1,20 @@
+// Internal entry points of the factor-analysis library.  The exported C
+// functions of the same names are thin shims over these; MaximumLikelihood
+// starts from PrincipalFactor.  Scratch comes from std::vector, so an
+// exhausted heap surfaces as std::bad_alloc, which the shims turn into -1.
+#pragma once
+
+namespace latent {
+
+// Iteration bounds for the two loops that otherwise end only through their
+// convergence tests.  Both are far above what convergent inputs need.
+inline constexpr int kVarimaxMaxSweeps = 1000;
+inline constexpr int kMaxLikelihoodMaxIterations = 10000;
+
+short Reduction(const double* R, double* Rr, short n, short method);
+short PrincipalFactor(const double* R, short n, double* F, short* nf);
+void PercentOfVariance(const double* R, short n, const double* F, double* pct, short nf);
+short Varimax(double* F, short n, short m);
+short MaximumLikelihood(const double* R, short n, double* F, double* h, short k, short* nf);
+
+}  // namespace latent
