@@ -13,8 +13,8 @@ namespace location {
 // For m = 2, 3, ... n - 1: replace each value by its class midpoint (counts[j]
 // copies of mids[j], class after class) and compare that reconstruction with
 // the data by the two-sample Kuiper test; the first m with p > 0.05 wins.
-// A perfect reconstruction has distance 0 and p = 0, so it does not pass.
-// Returns n when no class count passes.
+// A reconstruction at distance 0 has p = 0, so it does not pass.  Returns n
+// when no class count passes.
 short ClassesOptimal(const double* x, short n) {
   short result = n;
   if (n < 3) return result;
@@ -35,6 +35,9 @@ short ClassesOptimal(const double* x, short n) {
       result = m;
       break;
     }
+    // A width of 0 (all values equal) stays 0 for every larger m, and so
+    // does the reconstruction (n copies of min x) and its p: none passes.
+    if (w == 0) break;
   }
   return result;
 }

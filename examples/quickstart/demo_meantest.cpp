@@ -6,11 +6,18 @@
 // Two samples of unequal spread compared three ways: the pooled t test and
 // two unequal-variance tests.  Each level L is P(T <= |t|); the two-sided
 // p-value is 2(1 - L).
+//
+// Four exports share one signature, so Library::get is instantiated once for
+// all of them; an optimiser that does not inline it then needs the address
+// of each declaration, which this host does not link.  Hence the lookups
+// name the type through decltype without taking an address.
+#define MEANTEST_FN(fn) library.get(#fn, static_cast<decltype(&fn)>(nullptr))
+
 STATSUITE_DEMO(4, meantest) {
-  auto pooled = DEMO_FN(library, StudentUnpairedTest);
-  auto welch = DEMO_FN(library, WelchTest);
-  auto pagurova = DEMO_FN(library, PagurovaTest);
-  auto ftest = DEMO_FN(library, FTest);
+  auto pooled = MEANTEST_FN(StudentUnpairedTest);
+  auto welch = MEANTEST_FN(WelchTest);
+  auto pagurova = MEANTEST_FN(PagurovaTest);
+  auto ftest = MEANTEST_FN(FTest);
   const double x[] = {1, 2, 3, 4, 5};
   const double y[] = {2, 4, 6, 8, 10, 12};
   std::printf("  x = {1, 2, 3, 4, 5}, y = {2, 4, 6, 8, 10, 12}\n");

@@ -63,7 +63,9 @@ double InterRange(const double* x, short n);
  * width (max - min)/m, half-open [e_j, e_j+1) except the closed last one.
  * A reconstruction equal to the data (distance 0, significance 0) does not
  * pass.  Returns n when no m passes, in particular for n < 3 and for a
- * sample with all values equal. */
+ * sample with all values equal (every value then lies at the lowest point
+ * of both samples and the distance is 2(n - 1)/n).  The Kuiper test sorts
+ * n values per candidate, so the time grows with n^2 per candidate. */
 short ClassesOptimal(const double* x, short n);
 
 /* Class count of smallest Shimazaki-Shinomoto cost over m = 2 ... n - 1.
@@ -72,8 +74,8 @@ short ClassesOptimal(const double* x, short n);
  * midpoints), cost[j] = (2 kbar - v)/width^2, with kbar and v the mean and
  * the variance (divisor m) of the m class counts.  Returns the first m of
  * smallest cost.  n < 3: no candidate exists; nothing is written and n is
- * returned.  All values equal: the widths are 0 and the costs infinite or
- * NaN (a NaN cost never counts as smallest); no fault results. */
+ * returned.  All values equal: the widths are 0, the costs are infinite or
+ * NaN, and the result is 2. */
 short ShimazakiShinomoto(const double* x, short n, double* cost, double* width);
 
 #ifdef __cplusplus

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "location/location.hpp"
@@ -19,6 +21,26 @@ const Vec kSkewed = {1, 1, 1, 1, 2, 2, 3, 5, 8, 13, 21, 34};
 const Vec kClusters = {0,  0.1,  0.2,  0.3,  0.4,  10,   10.1, 10.2,
                        10.3, 10.4, 20, 20.1, 20.2, 20.3, 20.4};
 const Vec kTwoHumps = {2.1, 2.3, 2.2, 2.4, 2.6, 2.5, 2.3, 2.4, 5.0, 5.1, 5.2, 5.1, 4.9, 5.0, 8.0};
+
+// The histogram as defined: every class scans the whole sample.
+void LiteralHistogram(const double* x, short n, short* counts, double* mids, double* w, short m) {
+  std::vector<double> e(m + 1);
+  e[0] = x[0];
+  e[m] = x[0];
+  for (short i = 1; i < n; ++i) {
+    if (x[i] < e[0]) e[0] = x[i];
+    if (x[i] > e[m]) e[m] = x[i];
+  }
+  *w = (e[m] - e[0]) / m;
+  for (short j = 1; j < m; ++j) e[j] = e[j - 1] + *w;
+  for (short j = 0; j < m; ++j) {
+    counts[j] = 0;
+    for (short i = 0; i < n; ++i) {
+      if (j < m - 1 ? e[j] <= x[i] && x[i] < e[j + 1] : e[j] <= x[i] && x[i] <= e[m]) ++counts[j];
+    }
+    mids[j] = e[j] + *w * 0.5;
+  }
+}
 
 TEST(EqualWidthHistogram, HalfOpenClassesAndAClosedLastClass) {
   struct Case {
@@ -45,6 +67,47 @@ TEST(EqualWidthHistogram, HalfOpenClassesAndAClosedLastClass) {
   }
 }
 
+// The binary-search counting must give exactly the counts of the full scan,
+// including values on edges, edges that overshoot max x through
+// accumulation, and non-finite data.
+TEST(EqualWidthHistogram, SameCountsAsTheFullScan) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::mt19937 gen(7);
+  std::vector<Vec> samples = {
+      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+      {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0},
+      {1e6, 1e6 + 1e-9, 1e6 + 2e-9, 1e6, 1e6 + 3e-9},
+      {2, 2, 2, 2},
+      {0, 5e-324, 0, 5e-324},
+      {1, nan, 3, 2},
+      {nan, 1, 2, 3},
+      {-inf, 0, 1, inf},
+      {1, 2, inf, 3},
+  };
+  Vec random(200);
+  std::uniform_int_distribution<int> grid(0, 40);
+  for (double& v : random) v = grid(gen) * 0.05;
+  samples.push_back(random);
+  std::normal_distribution<double> normal(3, 2);
+  for (double& v : random) v = normal(gen);
+  samples.push_back(random);
+  for (const Vec& x : samples) {
+    const short n = N(x);
+    for (short m = 2; m <= 60; ++m) {
+      std::vector<short> c1(m), c2(m);
+      Vec m1(m), m2(m);
+      double w1 = 0, w2 = 0;
+      location::EqualWidthHistogram(x.data(), n, c1.data(), m1.data(), &w1, m);
+      LiteralHistogram(x.data(), n, c2.data(), m2.data(), &w2, m);
+      ASSERT_EQ(c1, c2) << "n = " << n << ", m = " << m;
+      for (short j = 0; j < m; ++j) {
+        ASSERT_TRUE(m1[j] == m2[j] || (std::isnan(m1[j]) && std::isnan(m2[j])));
+      }
+    }
+  }
+}
+
 TEST(ClassesOptimal, SmallestCountTheKuiperTestAccepts) {
   Vec ten(10);
   std::iota(ten.begin(), ten.end(), 1.0);
@@ -57,7 +120,9 @@ TEST(ClassesOptimal, SmallestCountTheKuiperTestAccepts) {
       {kSkewed, 3, "m = 2 is rejected; m = 3: V = 0.5833, p = 0.1208"},
       {kTwoHumps, 6, "m = 2 ... 5 rejected; m = 6: p = 0.1057"},
       {kClusters, 2, "m = 2: p = 0.1057"},
-      {{4, 4, 4, 4, 4}, 5, "all equal: every reconstruction is exact (p = 0), so n comes back"},
+      {{4, 4, 4, 4, 4}, 5, "all equal: V = 2(n-1)/n for every m, p tiny, n comes back"},
+      {{4, 4, 4}, 3, "all equal, n = 3: p = 0.047 just misses"},
+      {Vec(3000, 1.25), 3000, "all equal and large: answered at m = 2 (the width stays 0)"},
       {{1, 2}, 2, "n < 3: no candidate, n comes back"},
   };
   for (const auto& c : cases) {
