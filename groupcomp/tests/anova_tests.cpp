@@ -119,6 +119,7 @@ TEST(TwoWay, ManovaResidualAtOrBelowThresholdIsRejected) {
   } const cases[] = {
       {"additive table: row effect plus column effect, residual 0", Columns({{1, 3}, {2, 4}, {5, 7}}), 2, 3},
       {"constant table", Columns({{4, 4}, {4, 4}}), 2, 2},
+      {"residual mean square exactly 1e-6 fails", Columns({{0, 0.001}, {0, -0.001}}), 2, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -130,6 +130,12 @@ TEST(Comparisons, ScheffePairOfATwoWayLayout) {
     for (std::size_t p = 0; p < columns.size(); ++p)
       EXPECT_NEAR(columns[p], c.columns[p], 1e-11) << "column pair " << p;
   }
+  // A residual mean square of exactly 1e-6 is not below the threshold here.
+  const std::vector<double> at_threshold = Columns({{0, 0.001}, {0, -0.001}});
+  double row = -7, column = -7;
+  ASSERT_EQ(::ScheffePair(at_threshold.data(), 2, 2, &row, &column), 0);
+  EXPECT_NEAR(row, 0, 1e-12);
+  EXPECT_NEAR(column, 1, 1e-9);
   // An additive table has no residual: -2, outputs untouched.
   const std::vector<double> additive = Columns({{1, 3}, {2, 4}, {5, 7}});
   std::vector<double> rows(1, -7), columns(3, -7);
