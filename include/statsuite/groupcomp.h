@@ -23,7 +23,9 @@
  * sizes passed; N, b*t, n*k, p*p and n1 + n2 stay within 32767.
  * Sizes outside these limits, negative or zero sizes and too few groups are
  * caught rather than read: the double-valued functions then return NaN and
- * write nothing; the status-valued functions return -2 and write nothing.
+ * write nothing; the status-valued functions return -2 and write nothing,
+ * except Dunn, whose status is always 0 (it accepts empty groups and writes
+ * NaN for the pairs it cannot compare; see there).
  * When scratch memory cannot be allocated a double-valued function returns
  * NaN and a status-valued function returns -1; outputs are then untouched.
  * No function keeps state; all may run on several threads at once. */
@@ -109,7 +111,9 @@ double CochraneQ(const double* x, short b, short t);
 /* ---- Multiple comparisons (one statistic per pair, in pair order) ------ */
 
 /* Scheffe's comparison of the group means: out[pair] = |m_i - m_j| /
- * sqrt((1/n_i + 1/n_j) * MSE), MSE the within-group mean square.  Returns
+ * sqrt((1/n_i + 1/n_j) * MSE), MSE the within-group mean square; by
+ * Scheffe's criterion a pair differs when out exceeds sqrt((k - 1) F), F
+ * the quantile of F with k - 1 and N - k degrees of freedom.  Returns
  * 0; -2 when the within-group sum of squares is below 1.0e-6, and for
  * k < 2, a size below 1 or N <= k; -1 when scratch memory is short.  The
  * output is written only when 0 is returned. */
@@ -119,7 +123,8 @@ short Scheffe(const double* x, const short* sizes, short k, double* out);
  * layout without replication (stored by columns): row_out gets b(b-1)/2
  * values t*(difference of row means)^2/(b-1)/MSE/2, col_out t(t-1)/2
  * values b*(difference of column means)^2/(t-1)/MSE/2, MSE the residual
- * mean square.  Returns 0; -2 when MSE is below 1.0e-6, when b < 2 or
+ * mean square, for comparison with critical values of the caller's
+ * choice.  Returns 0; -2 when MSE is below 1.0e-6, when b < 2 or
  * t < 2, or when b*t exceeds 32767; -1 when scratch memory is short.  The
  * outputs are written only when 0 is returned. */
 short ScheffePair(const double* x, short b, short t, double* row_out, double* col_out);
