@@ -1,0 +1,48 @@
+// Zellner–Revankar transformation (x > 0, θ > 0).
+#include <cmath>
+
+#include "normalize/normalize.hpp"
+#include "normalize/profile.hpp"
+#include "statsuite/normalize.h"
+
+namespace normalize {
+
+namespace {
+
+struct ZellnerRevankarFamily {
+  static constexpr double kLow = 1e-7;
+  static constexpr double kHigh = 1;
+  // ln x + θx².
+  static double Transform(double x, double theta) { return std::log(x) + theta * (x * x); }
+  // No cancellation to avoid: the estimate uses the same form.
+  static double StableTransform(double x, double theta) { return Transform(x, theta); }
+  // ln(1/x + 2θx).
+  static double JacobianTerm(double x, double theta) { return std::log(1 / x + 2 * theta * x); }
+  static double FinishJacobian(double sum, double) { return sum; }
+};
+
+}  // namespace
+
+double ZellnerRevankarTransform(double x, double theta) {
+  return ZellnerRevankarFamily::Transform(x, theta);
+}
+
+double ZellnerRevankarML(const double* x, short n, double theta) {
+  return ProfileLogLikelihood<ZellnerRevankarFamily>(x, n, theta);
+}
+
+double ZellnerRevankar(const double* x, short n) {
+  return EstimateParameter<ZellnerRevankarFamily, Form::Exported>(x, n);
+}
+
+}  // namespace normalize
+
+extern "C" double ZellnerRevankar(const double* x, short n) {
+  return normalize::ZellnerRevankar(x, n);
+}
+extern "C" double ZellnerRevankarML(const double* x, short n, double theta) {
+  return normalize::ZellnerRevankarML(x, n, theta);
+}
+extern "C" double ZellnerRevankarTransform(double x, double theta) {
+  return normalize::ZellnerRevankarTransform(x, theta);
+}
