@@ -6,7 +6,8 @@ namespace rankscore {
 
 // V = the sum of the two one-sided distances between the empirical
 // distribution functions of x and y; writes KuiperTailSum(√ne · V) to p,
-// ne = nx·ny/(nx + ny).  Needs nx, ny >= 1.
+// ne = nx·ny/(nx + ny).  Needs nx, ny >= 1; the sorted copies are
+// std::vectors, so an exhausted heap throws std::bad_alloc.
 double KuiperExactTest(const double* x, short nx, const double* y, short ny, double* p);
 
 }  // namespace rankscore

@@ -26,6 +26,8 @@ TEST(ROC, CurveAreaAndError) {
        {1, 1, 0.5, 0.5}, {1, 0.5, 0.5, 0}, 0.75, 0.2762956},
       {"a score tied across groups counts by value at both copies", {1, 2}, {2, 3}, 1,
        {3, 2, 2, 1}, {1, 1, 1, 0.5}, {1, 0.5, 0.5, 0}, 0.875, 0.2077074},
+      {"an area of exactly 0.5 keeps the forward direction", {2}, {1, 3}, 0, {3, 2, 1},
+       {0, 1, 1}, {0.5, 0.5, 1}, 0.5, 0.4082483},
       {"unequal groups, forward", {5, 7, 9}, {6}, 0, {9, 7, 6, 5}, {1.0 / 3, 2.0 / 3, 2.0 / 3, 1},
        {0, 0, 1, 1}, 2.0 / 3, 1.0 / 3},
   };
