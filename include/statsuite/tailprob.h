@@ -1,10 +1,15 @@
 /* statsuite tailprob: probability distributions and their inverses.
  *
- * Conventions: NormalDistribution and TDistribution return the distribution
- * function (lower tail); ChiSquareDistribution and FDistribution return the
- * upper tail, directly usable as a p-value.  Inverses take a lower-tail
- * level and find their root by bisection on a fixed bracket, stopping when
- * the bracket is 1e-6 wide, so quantiles are accurate to about 1e-6.
+ * Conventions: NormalDistribution, TDistribution, GammaDistribution,
+ * PagurovaDistribution, LambdaDistribution, InverseSerialDistribution and
+ * RangeStudentDistribution return a distribution function (lower tail);
+ * ChiSquareDistribution, ChiSquareDistributionNC and FDistribution return
+ * the upper tail, directly usable as a p-value; NormalIntegral returns the
+ * central probability P(|Z| <= x).  InverseNormalDistribution,
+ * InverseTDistribution and InversePagurovaDistribution take a lower-tail
+ * level, the two chi-square inverses an upper-tail probability.  Inverses
+ * find their root by bisection on a fixed bracket, stopping when the bracket
+ * is 1e-6 wide, so quantiles are accurate to about 1e-6.
  * Degrees of freedom are real numbers (whole counts, or fractional values
  * for the unequal-variance t tests).  No function keeps state; all may run
  * on several threads at once.  A NaN argument gives NaN (or, for an inverse,
