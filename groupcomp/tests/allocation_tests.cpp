@@ -61,7 +61,7 @@ void EveryAllocationFails(const char* name, const std::function<bool()>& call) {
   EveryAllocationFails(name, [] {}, call);
 }
 
-TEST(Allocation, FailuresAreReportedAtTheBoundary) {
+TEST(GroupcompAllocation, FailuresAreReportedAtTheBoundary) {
   const double x[] = {4.2, 5.1, 3.9, 6.0, 5.5, 6.3, 7.1, 3.1, 2.8, 4.4, 3.9, 3.3};
   const short sizes[] = {4, 3, 5};
   const double table[] = {7.1, 6.8, 8.3, 7.7, 8.0, 7.9, 9.1, 8.2, 6.5, 6.9, 7.2, 7.4};

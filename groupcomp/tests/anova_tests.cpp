@@ -26,7 +26,7 @@ struct OneWayCase {
   double anova, levene, bartlett;
 };
 
-TEST(OneWay, WorkedValues) {
+TEST(GroupcompOneWay, WorkedValues) {
   const OneWayCase cases[] = {
       {"two groups shifted by 3, equal spreads", Groups({{1, 2, 3}, {4, 5, 6}}), 13.5, 0.0, 0.0},
       {"variances 1 and 4", Groups({{1, 2, 3}, {2, 4, 6}}), 2.4, 0.8, 0.714059364205471},
@@ -42,13 +42,13 @@ TEST(OneWay, WorkedValues) {
   }
 }
 
-TEST(OneWay, ThreeGroupAnovaMatchesWorkedFigure) {
+TEST(GroupcompOneWay, ThreeGroupAnovaMatchesWorkedFigure) {
   const Grouped s = Groups({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}});
   // The worked value "about 20.846" (R: 20.8461538461538), through the export.
   EXPECT_NEAR(::ANOVA(s.x.data(), s.sizes.data(), s.k()), 20.8461538461538, 1e-12);
 }
 
-TEST(OneWay, GroupOrderDoesNotChangeTheStatistics) {
+TEST(GroupcompOneWay, GroupOrderDoesNotChangeTheStatistics) {
   const Grouped reordered = Groups({{3.1, 2.8, 4.4, 3.9, 3.3}, {4.2, 5.1, 3.9, 6.0}, {5.5, 6.3, 7.1}});
   using Fn = double (*)(const double*, const short*, short);
   const std::pair<const char*, Fn> fns[] = {
@@ -61,7 +61,7 @@ TEST(OneWay, GroupOrderDoesNotChangeTheStatistics) {
   }
 }
 
-TEST(OneWay, BartlettCorrectionUsesTheExactThird) {
+TEST(GroupcompOneWay, BartlettCorrectionUsesTheExactThird) {
   // Equal-size groups: h = 1 + (k/(n-1) - 1/(N-k)) / 3 / (k-1).  With
   // variances 1, 4, 9 (n = 3): M = 6 ln(14/3) - 2 ln 4 - 2 ln 9, h = 1 + (1.5 - 1/6)/6.
   const Grouped s = Groups({{1, 2, 3}, {2, 4, 6}, {3, 6, 9}});
@@ -77,7 +77,7 @@ struct CochranCase {
   double want;
 };
 
-TEST(OneWay, CochranRatio) {
+TEST(GroupcompOneWay, CochranRatio) {
   const CochranCase cases[] = {
       {"variances 1, 4, 1: 4/6", {1, 2, 3, 2, 4, 6, 1, 2, 3}, 3, 3, 2.0 / 3},
       {"four equal variances give 1/k", {1, 2, 5, 6, 9, 10, 0, 1}, 2, 4, 0.25},
@@ -90,7 +90,7 @@ TEST(OneWay, CochranRatio) {
   }
 }
 
-TEST(TwoWay, ManovaRatios) {
+TEST(GroupcompTwoWay, ManovaRatios) {
   struct Case {
     const char* why;
     std::vector<double> x;
@@ -111,7 +111,7 @@ TEST(TwoWay, ManovaRatios) {
   }
 }
 
-TEST(TwoWay, ManovaResidualAtOrBelowThresholdIsRejected) {
+TEST(GroupcompTwoWay, ManovaResidualAtOrBelowThresholdIsRejected) {
   struct Case {
     const char* why;
     std::vector<double> x;

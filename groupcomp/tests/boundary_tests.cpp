@@ -32,7 +32,7 @@ const GroupedBadCase kUnreadable[] = {
     {"a negative size", {{1, 2, 3, 4}, {3, -1, 2}}, 3},
 };
 
-TEST(BadInput, GroupedStatisticsReturnNaNForUnreadableLayouts) {
+TEST(GroupcompBadInput, GroupedStatisticsReturnNaNForUnreadableLayouts) {
   const std::pair<const char*, GroupedFn> fns[] = {
       {"ANOVA", ::ANOVA}, {"Levene", ::Levene}, {"Bartlett", ::Bartlett},
       {"KruskalWallis", ::KruskalWallis}, {"JonckheereTerpstra", ::JonckheereTerpstra}};
@@ -44,7 +44,7 @@ TEST(BadInput, GroupedStatisticsReturnNaNForUnreadableLayouts) {
   }
 }
 
-TEST(BadInput, DegenerateGroupedData) {
+TEST(GroupcompBadInput, DegenerateGroupedData) {
   struct Case {
     const char* why;
     GroupedFn fn;
@@ -67,7 +67,7 @@ TEST(BadInput, DegenerateGroupedData) {
   }
 }
 
-TEST(BadInput, TotalAbove16BitsIsRejectedBeforeReading) {
+TEST(GroupcompBadInput, TotalAbove16BitsIsRejectedBeforeReading) {
   // Two sizes of 30000 wrap to a negative 16-bit total; only three values
   // exist, so reading them would run far outside the array.
   const std::vector<double> x = {1, 2, 3};
@@ -83,7 +83,7 @@ TEST(BadInput, TotalAbove16BitsIsRejectedBeforeReading) {
   EXPECT_EQ(steps, -7);
 }
 
-TEST(BadInput, BalancedAndTwoWayShapes) {
+TEST(GroupcompBadInput, BalancedAndTwoWayShapes) {
   const std::vector<double> x = {1, 2, 4, 3, 5, 9, 2, 8, 7};
   struct Case {
     const char* why;
@@ -120,7 +120,7 @@ TEST(BadInput, BalancedAndTwoWayShapes) {
   }
 }
 
-TEST(BadInput, ZeroVariancesAndConstantResponses) {
+TEST(GroupcompBadInput, ZeroVariancesAndConstantResponses) {
   // Every group constant: Cochran's ratio 0/0.
   const std::vector<double> flat = {3, 3, 3, 4, 4, 4};
   EXPECT_TRUE(std::isnan(::CochraneG(flat.data(), 3, 2)));
@@ -129,7 +129,7 @@ TEST(BadInput, ZeroVariancesAndConstantResponses) {
   EXPECT_TRUE(std::isnan(::CochraneQ(same.data(), 3, 2)));
 }
 
-TEST(BadInput, DunnEmptyGroupAndTooFewGroups) {
+TEST(GroupcompBadInput, DunnEmptyGroupAndTooFewGroups) {
   // Group 1 is empty: its pairs have no mean rank; the pair (0, 2) is the
   // two-group comparison of the other groups.
   const Grouped s = Groups({{1, 2, 3}, {}, {4, 5, 6}});
@@ -150,7 +150,7 @@ TEST(BadInput, DunnEmptyGroupAndTooFewGroups) {
   EXPECT_TRUE(std::isnan(pair));
 }
 
-TEST(BadInput, ComparisonsRejectUnreadableLayouts) {
+TEST(GroupcompBadInput, ComparisonsRejectUnreadableLayouts) {
   for (const auto& c : kUnreadable) {
     SCOPED_TRACE(c.why);
     std::vector<double> out(3, -7);

@@ -18,7 +18,7 @@ using groupcomp_test::Groups;
 const Grouped kTwo = Groups({{1, 2, 3}, {4, 5, 6}});
 const Grouped kThree = Groups({{4.2, 5.1, 3.9, 6.0}, {5.5, 6.3, 7.1}, {3.1, 2.8, 4.4, 3.9, 3.3}});
 
-TEST(Comparisons, TwoGroupsGiveOneEntryEach) {
+TEST(GroupcompComparisons, TwoGroupsGiveOneEntryEach) {
   // Sentinels after the single pair entry must stay untouched.
   std::vector<double> scheffe(2, -1), tukey(2, -1), duncan(2, -1), dunn(2, -1);
   std::vector<short> steps(2, -1);
@@ -38,7 +38,7 @@ TEST(Comparisons, TwoGroupsGiveOneEntryEach) {
   EXPECT_EQ(dunn[1], -1);
 }
 
-TEST(Comparisons, ThreeUnequalGroupsInPairOrder) {
+TEST(GroupcompComparisons, ThreeUnequalGroupsInPairOrder) {
   // Pairs (0,1), (0,2), (1,2); reference values computed with R.
   std::vector<double> scheffe(3), duncan(3), dunn(3);
   std::vector<short> steps(3);
@@ -58,7 +58,7 @@ TEST(Comparisons, ThreeUnequalGroupsInPairOrder) {
   EXPECT_EQ(steps, (std::vector<short>{2, 1, 1}));
 }
 
-TEST(Comparisons, DuncanStepsFollowTheSortedMeans) {
+TEST(GroupcompComparisons, DuncanStepsFollowTheSortedMeans) {
   struct Case {
     const char* why;
     Grouped sample;
@@ -80,7 +80,7 @@ TEST(Comparisons, DuncanStepsFollowTheSortedMeans) {
   }
 }
 
-TEST(Comparisons, TukeyBalancedGroupsAndDuncanAgreement) {
+TEST(GroupcompComparisons, TukeyBalancedGroupsAndDuncanAgreement) {
   // Three groups of four (R); Duncan equals Tukey for equal sizes.
   const std::vector<double> x = {4.2, 5.1, 3.9, 6.0, 5.5, 6.3, 7.1, 6.6, 3.1, 2.8, 4.4, 3.9};
   const std::vector<short> sizes = {4, 4, 4};
@@ -96,7 +96,7 @@ TEST(Comparisons, TukeyBalancedGroupsAndDuncanAgreement) {
   }
 }
 
-TEST(Comparisons, NoWithinGroupVariationReturnsMinusTwo) {
+TEST(GroupcompComparisons, NoWithinGroupVariationReturnsMinusTwo) {
   // Every observation equals its group mean: SS_w = 0.
   const Grouped flat = Groups({{2, 2}, {5, 5, 5}, {1}});
   const std::vector<double> balanced = {2, 2, 2, 5, 5, 5};
@@ -109,7 +109,7 @@ TEST(Comparisons, NoWithinGroupVariationReturnsMinusTwo) {
   EXPECT_EQ(steps, std::vector<short>(3, -7));
 }
 
-TEST(Comparisons, ScheffePairOfATwoWayLayout) {
+TEST(GroupcompComparisons, ScheffePairOfATwoWayLayout) {
   struct Case {
     const char* why;
     std::vector<double> x;

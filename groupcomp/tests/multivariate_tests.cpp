@@ -35,7 +35,7 @@ struct Case {
   double kullback, hotelling, james, tamura, purisen;
 };
 
-TEST(Multivariate, ReferenceValues) {
+TEST(GroupcompMultivariate, ReferenceValues) {
   const Case cases[] = {
       {"p = 1: Hotelling is the squared pooled t, (12/7) 3.75^2 / 2.15", &kU1, &kU2, 1,
        2 * std::log(2.15) + 3 * std::log(2.15 / (35.0 / 12)), (12.0 / 7) * 3.75 * 3.75 / 2.15,
@@ -58,7 +58,7 @@ TEST(Multivariate, ReferenceValues) {
   }
 }
 
-TEST(Multivariate, EqualCovariancesAndEqualMeansGiveZero) {
+TEST(GroupcompMultivariate, EqualCovariancesAndEqualMeansGiveZero) {
   // X2 is X1 shifted: identical covariance matrices, Kullback 0.
   const std::vector<double> x1 = Columns({{1, 3, 2, 6}, {2, 5, 2, 1}});
   const std::vector<double> shifted = Columns({{11, 13, 12, 16}, {-8, -5, -8, -9}});
@@ -69,7 +69,7 @@ TEST(Multivariate, EqualCovariancesAndEqualMeansGiveZero) {
   EXPECT_EQ(::JamesSue(x1.data(), same_mean.data(), 4, 3, 2), 0);
 }
 
-TEST(Multivariate, RankStatisticsDependOnlyOnWithinVariableRanks) {
+TEST(GroupcompMultivariate, RankStatisticsDependOnlyOnWithinVariableRanks) {
   // Each variable transformed by its own strictly increasing function.
   Sample a = kA, b = kB;
   auto move = [](Sample& s, short p) {
@@ -85,7 +85,7 @@ TEST(Multivariate, RankStatisticsDependOnlyOnWithinVariableRanks) {
   }
 }
 
-TEST(Multivariate, SingularCovarianceGivesNaN) {
+TEST(GroupcompMultivariate, SingularCovarianceGivesNaN) {
   // The second variable is twice the first: every covariance matrix, and
   // the covariance of the pooled ranks, is singular.
   const std::vector<double> x1 = Columns({{1, 2, 4}, {2, 4, 8}});
@@ -99,7 +99,7 @@ TEST(Multivariate, SingularCovarianceGivesNaN) {
   EXPECT_TRUE(std::isnan(::Kullback(c1.data(), c2.data(), 2, 3, 1)));
 }
 
-TEST(Multivariate, ShapesOutsideTheDomain) {
+TEST(GroupcompMultivariate, ShapesOutsideTheDomain) {
   const std::vector<double> x(8, 1.5);
   struct Shape {
     const char* why;

@@ -22,7 +22,7 @@ struct KSampleCase {
   double kruskal, jonckheere;
 };
 
-TEST(KSampleRanks, WorkedValues) {
+TEST(GroupcompKSampleRanks, WorkedValues) {
   const KSampleCase cases[] = {
       {"separated groups: H = 27/7, J = 9, E = 4.5, V = 5.25", Groups({{1, 2, 3}, {4, 5, 6}}), 27.0 / 7,
        4.5 / std::sqrt(5.25)},
@@ -50,7 +50,7 @@ struct BlockCase {
   double friedman, L, page;
 };
 
-TEST(BlockRanks, FriedmanAndPage) {
+TEST(GroupcompBlockRanks, FriedmanAndPage) {
   const BlockCase cases[] = {
       {"two identical increasing blocks: the largest value b(t-1); L = 20", Columns({{1, 1}, {2, 2}, {3, 3}}),
        2, 3, 4, 20, -2},
@@ -71,7 +71,7 @@ TEST(BlockRanks, FriedmanAndPage) {
   }
 }
 
-TEST(BlockRanks, AllTiedBlockGetsTheMiddleRank) {
+TEST(GroupcompBlockRanks, AllTiedBlockGetsTheMiddleRank) {
   // Every treatment ranks (t + 1)/2 in every block: R_j = b (t + 1)/2, so
   // Friedman's statistic is 0 and L equals its expectation.
   const std::vector<double> x = Columns({{5, 2}, {5, 2}, {5, 2}, {5, 2}});
@@ -81,7 +81,7 @@ TEST(BlockRanks, AllTiedBlockGetsTheMiddleRank) {
   EXPECT_DOUBLE_EQ(L, 50);
 }
 
-TEST(BlockRanks, CochranQ) {
+TEST(GroupcompBlockRanks, CochranQ) {
   struct Case {
     const char* why;
     std::vector<double> x;
@@ -98,7 +98,7 @@ TEST(BlockRanks, CochranQ) {
   }
 }
 
-TEST(RankStatistics, UnchangedByAStrictlyIncreasingTransformation) {
+TEST(GroupcompRankStatistics, UnchangedByAStrictlyIncreasingTransformation) {
   const Grouped raw = Groups({{4.2, 5.1, 3.9, 6.0}, {5.5, 6.3, 7.1}, {3.1, 2.8, 4.4, 3.9, 3.3}});
   Grouped moved = raw;
   for (double& v : moved.x) v = std::exp(2 * v) + v * v * v;  // increasing for v > 0
