@@ -148,6 +148,7 @@ TEST(CanonicalCorrelation, DegenerateProblemsReportMinusTwo) {
       {"q > p: a zero eigenvalue", kA, Concat(y6, kC), 1, 2},
       {"Rxx singular: a repeated X variable", Concat(kA, kA), y6, 2, 1},
       {"Ryy singular: a repeated Y variable", Concat(kA, kB), Concat(y6, y6), 2, 2},
+      {"NaN in the data: a NaN eigenvalue is not inside (0, 1)", Combine(1, kA, NAN, kC), y6, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -18,6 +18,7 @@
  * for fewer (Cov, Pearson, Spearman, Kendall); a coefficient of a variable
  * that takes a single value (or category) is 0, as Pearson's is.
  *
+ * Matrix orders are limited to 181 (at most 32,767 elements per matrix).
  * No function keeps state; all may run on several threads at once. */
 #ifndef STATSUITE_ASSOC_H
 #define STATSUITE_ASSOC_H
@@ -70,13 +71,17 @@ double Rao(const double* x, short nx, const double* y, short ny);
 
 /* Correlation matrix over k variables of mixed kinds.  X is n x k by
  * columns; kinds[a] is 0 quantitative, 1 ordinal or qualitative,
- * 2 dichotomous.  For each pair a < b, R(a, b) = R(b, a) is: Pearson for
- * kinds (0, 0); Kendall when either is 1 and neither is 2; Point with the
- * dichotomous one first for (0|1, 2) and (2, 0|1); Bravais(u, n, v, n) for
- * (2, 2).  The diagonal is 1.  R is k x k.  Status: 0; -1 allocation; -2 a
- * dichotomous variable with one category; -3 a kind code other than 0, 1,
- * 2 that cannot be dispatched.  After a failure R holds the pairs finished
- * before the failing one. */
+ * 2 dichotomous.  For each pair a < b (a outer), with u and v the two
+ * columns, R(a, b) = R(b, a) is chosen by these tests in order: both 0 ->
+ * Pearson(u, v); (ka = 1 and kb != 2) or (ka != 2 and kb = 1) ->
+ * Kendall(u, v); ka = 2 and kb != 2 -> Point(u, v); ka != 2 and kb = 2 ->
+ * Point(v, u); both 2 -> Bravais(u, n, v, n).  So a code outside 0..2 is
+ * served as the tests fall (with 1: Kendall, with 2: Point) and ends the
+ * call with -3 only against 0 or another such code.  The diagonal is 1.
+ * R is k x k.  Status: 0; -1 allocation (in Automat or Kendall); -2 a
+ * dichotomous variable with one category (Point); -3 as above.  After a
+ * failure R holds only the pairs finished before the failing one and no
+ * diagonal. */
 short Automat(const double* X, short k, short n, const short* kinds, double* R);
 
 /* Gower's similarity between the n objects of X (p x n by columns: object j
@@ -116,12 +121,16 @@ short Gram(const double* A, short n);
  * Y weights by columns, b' Ryy b = 1; A (p x q) the X weights
  * Rxx^-1 Rxy b / r; chi2 (q) Bartlett's statistic -(n - h) ln prod_{k>=j}
  * (1 - r_k^2) with h = (p + q + 1)/2 in integer division; df (q)
- * (p - j)(q - j).  Status: 0; -1 allocation; -2 Rxx singular to 1e-6, Ryy
+ * (p - j)(q - j); no significance is computed (chi2 on df degrees of
+ * freedom is referred to the upper chi-square tail).  The caller keeps
+ * n >= 2, 1 <= q <= p and p, q <= 181.  Status: 0; -1 allocation; -2 Rxx singular to 1e-6, Ryy
  * not positive definite, or an eigenvalue lambda not inside (0, 1) (NaN
- * included; for q > p some lambda is 0 in exact arithmetic); -3 the
- * eigen-decomposition did not converge.  After a failure A may hold Rxy and
- * B Ryy or intermediate values; r, chi2 and df are then unwritten unless
- * the failure came from the eigenvalue check. */
+ * included; for q > p some lambda is 0 in exact arithmetic, and the status
+ * is -2 when rounding leaves it <= 0); -3 the eigen-decomposition did not
+ * converge.  After a failure A may hold Rxy and B Ryy or intermediate
+ * values; chi2 and df are unwritten, and r is unwritten except, after the
+ * eigenvalue check fails, for the roots of the eigenvalues checked before
+ * the failing one. */
 short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q, short n,
                                    short coefficient, double* r, double* B, double* A,
                                    double* chi2, double* df);
