@@ -69,23 +69,26 @@ double RangeStudentDistribution(double q, short k, short nu) {
     if (k >= 20 && q > 39.91) return 1 - (2.3673883676 * std::log(std::log10(static_cast<double>(k))) + 2.3285514134) / q;
   }
 
-  double integral;
   if (nu <= kPanelledNu) {
     const double log_gamma_half = std::log(GammaHalf(nu));
     const auto f = [&](double s) { return RangeIntegrand(s, q, k, nu, log_gamma_half); };
-    integral = Simpson(f, 1e-15, 10.000000000000002, 100);
-  } else {
-    // The density of s has its mass within a few multiples of 1/sqrt(2 nu)
-    // of 1; integrate over twelve of them on each side (cut at 0) on 100
-    // panels, with Γ(nu/2) in logarithms so that no nu overflows.
-    const double spread = 1 / std::sqrt(2.0 * nu);
-    const double lower = std::fmax(1e-15, 1 - 12 * spread);
-    const double upper = 1 + 12 * spread;
-    const double log_gamma_half = LogGammaHalf(nu);
-    const auto f = [&](double s) { return RangeIntegrand(s, q, k, nu, log_gamma_half); };
-    integral = Simpson(f, lower, upper, 200);
+    const double integral = Simpson(f, 1e-15, 10.000000000000002, 100);
+    return integral > 1 ? 0.99999 : integral;
   }
-  return integral > 1 ? 0.99999 : integral;
+
+  // The density of s has its mass within a few multiples of 1/sqrt(2 nu) of
+  // 1; integrate over twelve of them on each side (cut at 0) on 100 panels,
+  // with Γ(nu/2) in logarithms so that no nu overflows.  This rule is
+  // accurate to far better than 1e-5, so an integral above 1 is rounding on
+  // a value of 1, and is returned as 1 (0.99999 would be 1e-5 off, and
+  // below the values just short of the clamp).
+  const double spread = 1 / std::sqrt(2.0 * nu);
+  const double lower = std::fmax(1e-15, 1 - 12 * spread);
+  const double upper = 1 + 12 * spread;
+  const double log_gamma_half = LogGammaHalf(nu);
+  const auto f = [&](double s) { return RangeIntegrand(s, q, k, nu, log_gamma_half); };
+  const double integral = Simpson(f, lower, upper, 200);
+  return integral > 1 ? 1.0 : integral;
 }
 
 }  // namespace tailprob

@@ -136,7 +136,8 @@ double ThompsonDistribution(short n, double alpha);
  * tail formula 1 - c_k/q instead.  Up to nu = 25 the outer rule has 50
  * panels on [0, 10]; from nu = 26 to 32767 it has 100 panels over the
  * region where the density lives, within 1e-5 of the exact distribution for
- * k <= 20 and 1e-4 up to k = 100.  An integral above 1 gives 0.99999.
+ * k <= 20 and 1e-4 up to k = 100.  An integral above 1 gives 0.99999 up
+ * to nu = 25 and 1 beyond (where it is rounding on a value of 1).
  * 0 for q < 0; NaN for k < 2, nu < 1 or a NaN q. */
 double RangeStudentDistribution(double q, short k, short nu);
 

@@ -199,6 +199,21 @@ TEST(RangeStudentDistribution, LargestDegreesOfFreedom) {
   }
 }
 
+TEST(RangeStudentDistribution, RisesToOneForManyDegreesOfFreedom) {
+  // Beyond 25 df an integral above 1 is rounding on 1: no clamp to 0.99999,
+  // which would fall below the values just short of it.
+  for (short nu : {26, 100, 1000, 32767}) {
+    double previous = 0;
+    for (double q : {2.0, 4.0, 6.0, 8.0, 12.0, 20.0, 1e6}) {
+      const double p = RangeStudentDistribution(q, 5, nu);
+      EXPECT_GE(p, previous) << "nu = " << nu << ", q = " << q;
+      EXPECT_LE(p, 1.0) << "nu = " << nu << ", q = " << q;
+      previous = p;
+    }
+    EXPECT_NEAR(previous, 1.0, 1e-12) << "nu = " << nu;
+  }
+}
+
 TEST(RangeStudentDistribution, ArgumentsOutsideTheLimitsGiveNaN) {
   const struct {
     double value;
