@@ -6,9 +6,9 @@
  * columns, one column per factor, factors in order of decreasing eigenvalue.
  * Statuses are 16-bit: 0 success, -1 a scratch allocation failed, -2 an
  * argument or a quantity is outside its valid range (a count below 1, a
- * singular matrix), -3 an iteration limit was reached.  No function keeps
- * state; all may run on several threads at once on distinct arrays.  A
- * typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then
+ * matrix over 32,767 elements, a singular matrix), -3 an iteration limit
+ * was reached.  No function keeps state; all may run on several threads
+ * at once on distinct arrays.  A typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then
  * Varimax on the loadings. */
 #ifndef STATSUITE_LATENT_H
 #define STATSUITE_LATENT_H
@@ -30,7 +30,8 @@ extern "C" {
  *      two variables most strongly correlated with i (the first of equal
  *      ones); needs n >= 3; where r_kl = 0 the diagonal of R is kept.
  * Returns 0; -1 on allocation failure; -2 for the triad method with n < 3
- * (Rr then holds a copy of R) or for n < 1 (nothing written). */
+ * (Rr then holds a copy of R) or for n < 1 or n·n > 32,767 (nothing
+ * written). */
 short Reduction(const double* R, double* Rr, short n, short method);
 
 /* Principal factors of a correlation or reduced correlation matrix R
@@ -40,9 +41,10 @@ short Reduction(const double* R, double* Rr, short n, short method);
  * the leading *nf columns, those of the non-negative eigenvalues, are scaled
  * by the square root of their eigenvalue into loadings.  The remaining
  * columns hold the unscaled eigenvectors of the negative eigenvalues.
- * *nf is set to 0 first.  Returns 0; -1 on allocation failure (F may then
- * hold the identity); -2 for n < 1 (F untouched); any other nonzero status
- * of the eigen-decomposition (its iteration limit) is returned as it is. */
+ * *nf is set to 0 first.  Returns 0; -1 on allocation failure (F
+ * untouched); -2 for n < 1 or n·n > 32,767 (F untouched); -3 when the
+ * eigen-decomposition reaches its rotation limit (F then holds its
+ * unsorted eigenvectors, *nf = 0). */
 short PrincipalFactor(const double* R, short n, double* F, short* nf);
 
 /* Share of the total variance explained by each of the first nf factors:
@@ -57,10 +59,11 @@ void PercentOfVariance(const double* R, short n, const double* F, double* pct, s
  * closed-form angle (angles below 1e-6 are not applied) in sweeps over all
  * pairs until the criterion changes by at most 1e-6.  The row norms (the
  * square roots of the communalities) are preserved.  A row of zero loadings
- * stays zero and takes no part in the rotation.  Returns 0; -1 on
- * allocation failure (F untouched); -2 for n < 1 or m < 1 (F untouched);
- * -3 when 1000 sweeps pass without convergence or the criterion is NaN (F
- * then holds the loadings of the last sweep, denormalised). */
+ * stays zero and takes no part in the rotation.
+ * Returns 0; -1 on allocation failure (F untouched); -2 for n < 1, m < 1
+ * or n·m > 32,767 (F untouched); -3 when 1000 sweeps pass without
+ * convergence, or at once when the criterion is NaN (a NaN loading); F then
+ * holds the loadings of the last sweep, denormalised. */
 short Varimax(double* F, short n, short m);
 
 /* Maximum-likelihood factor loadings of the correlation matrix R (n x n) by
@@ -73,14 +76,16 @@ short Varimax(double* F, short n, short m);
  * which ΛᵀΨ⁻¹Λ is diagonal (its eigenvalues unsorted); the other columns
  * keep what PrincipalFactor wrote.  h (n) holds the communalities of the
  * loadings that entered the last step.
- * Returns 0; -1 on allocation failure; -2 for n < 1, when R has no
- * non-negative eigenvalue, when a uniqueness 1 - h_i² makes Ψ singular
- * (a communality of 1, or 1 to within 1e-6 for the last variable), when
- * ΛᵀΨ⁻¹Λ is singular, or when the estimates overflow; -3 after 10000
- * iterations without convergence (possible when a communality approaches
- * or exceeds 1); other nonzero statuses of PrincipalFactor or of the
- * eigen-decomposition as they are.  After a failure inside the iteration F
- * and h hold the values of the last completed steps. */
+ * Returns 0; -1 on allocation failure; -2 for n < 1 or n·n > 32,767
+ * (nothing written), when R has no non-negative eigenvalue (*nf not
+ * written), when a uniqueness 1 - h_i² makes Ψ singular (a communality of
+ * exactly 1, or within 1e-6 of 1 for the last variable), when ΛᵀΨ⁻¹Λ is
+ * singular to 1e-6, or when the estimates overflow; -3 after 10000
+ * iterations without convergence (a communality near or above 1, or equal
+ * eigenvalues of ΛᵀΨ⁻¹Λ whose orientation keeps changing); -3 also when
+ * the eigen-decomposition reaches its rotation limit.  After a failure
+ * inside the iteration F and h hold the values of the last completed
+ * steps. */
 short MaximumLikelihood(const double* R, short n, double* F, double* h, short k, short* nf);
 
 /* Determinant of A (n x n) by Crout's factorisation without pivoting, in

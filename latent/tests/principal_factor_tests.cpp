@@ -103,12 +103,16 @@ TEST(PrincipalFactor, SingleVariable) {
   }
 }
 
-TEST(PrincipalFactor, EmptyMatrixIsRejected) {
-  double R = 1.0, F = 99.0;
-  short nf = 5;
-  EXPECT_EQ(PrincipalFactor(&R, 0, &F, &nf), -2);
-  EXPECT_EQ(nf, 0);
-  EXPECT_EQ(F, 99.0);
+TEST(PrincipalFactor, RejectedOrders) {
+  // No variables, or more than the 32,767 elements a matrix may hold.
+  const short orders[] = {0, -4, 182};
+  for (short n : orders) {
+    double R = 1.0, F = 99.0;
+    short nf = 5;
+    EXPECT_EQ(PrincipalFactor(&R, n, &F, &nf), -2) << "n = " << n;
+    EXPECT_EQ(nf, 0) << "n = " << n;
+    EXPECT_EQ(F, 99.0) << "n = " << n;
+  }
 }
 
 TEST(PercentOfVariance, SharesOfTheDiagonalSum) {

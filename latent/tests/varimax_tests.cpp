@@ -71,6 +71,7 @@ TEST(Varimax, RejectedAndNonConvergentInput) {
   std::vector<double> F = {0.5, 0.5};
   EXPECT_EQ(Varimax(F.data(), 0, 2), -2) << "no variables";
   EXPECT_EQ(Varimax(F.data(), 2, 0), -2) << "no factors";
+  EXPECT_EQ(Varimax(F.data(), 200, 200), -2) << "over 32,767 elements";
   EXPECT_EQ(F, (std::vector<double>{0.5, 0.5}));
 
   // A NaN loading makes the criterion NaN, which can never converge: -3
