@@ -30,7 +30,7 @@ bool add(int order, const char* lib, Section section);
 }  // namespace demo
 
 // Looks an export up by its plain name with the type of its declaration.
-#define DEMO_FN(library, fn) (library).get(#fn, &fn)
+#define DEMO_FN(library, fn) (library).get(#fn, decltype(&fn){})
 
 #define STATSUITE_DEMO_CAT2(a, b) a##b
 #define STATSUITE_DEMO_CAT(a, b) STATSUITE_DEMO_CAT2(a, b)

@@ -76,4 +76,4 @@ const std::vector<Entry>& Entries();
                                              battery::Output& out)
 
 // The export `fn` of the library in scope, typed as its declaration.
-#define FN(fn) lib.Get(#fn, &fn)
+#define FN(fn) lib.Get(#fn, decltype(&fn){})

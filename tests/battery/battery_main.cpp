@@ -13,13 +13,13 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "battery.hpp"
+#include "export_list.hpp"
 
 namespace battery {
 namespace {
@@ -36,21 +36,6 @@ const std::vector<Entry>& Entries() { return Mutable(); }
 }  // namespace battery
 
 namespace {
-
-std::set<std::string> ExportNames(const std::string& map_path) {
-  std::ifstream map(map_path);
-  std::set<std::string> names;
-  std::string line;
-  bool global = false;
-  const std::regex entry(R"(^\s*([A-Za-z_]\w*);)");
-  while (std::getline(map, line)) {
-    if (line.find("global:") != std::string::npos) { global = true; continue; }
-    if (line.find("local:") != std::string::npos) break;
-    std::smatch m;
-    if (global && std::regex_search(line, m, entry)) names.insert(m[1].str());
-  }
-  return names;
-}
 
 std::uint64_t Fnv1a(std::uint64_t h, const std::vector<unsigned char>& bytes) {
   for (unsigned char b : bytes) {
@@ -96,7 +81,7 @@ int main(int argc, char** argv) {
     std::set<std::string> covered;
     for (const auto& e : battery::Entries())
       if (lib == e.lib) covered.insert(e.name);
-    for (const auto& name : ExportNames(srcdir + "/" + lib + "/" + lib + ".map")) {
+    for (const auto& name : host::ExportNames(srcdir + "/" + lib + "/" + lib + ".map")) {
       if (!covered.count(name)) {
         std::fprintf(stderr, "%s: export %s has no battery call\n", lib.c_str(), name.c_str());
         ++failures;

@@ -27,4 +27,4 @@ bool host_probe(void* handle);
 
 // Looks up the export `fn` (declared in the library's public header) by its
 // plain name: auto f = HOST_LOOKUP(handle, NormalDistribution);
-#define HOST_LOOKUP(handle, fn) host::lookup((handle), #fn, &fn)
+#define HOST_LOOKUP(handle, fn) host::lookup((handle), #fn, decltype(&fn){})

@@ -3,10 +3,9 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <fstream>
-#include <regex>
 #include <string>
 
+#include "export_list.hpp"
 #include "host.hpp"
 
 int main(int argc, char** argv) {
@@ -19,21 +18,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dlopen: %s\n", dlerror());
     return 1;
   }
-  std::ifstream map(argv[2]);
-  std::string line;
-  bool global = false;
   int names = 0, missing = 0;
-  const std::regex entry(R"(^\s*([A-Za-z_]\w*);)");
-  while (std::getline(map, line)) {
-    if (line.find("global:") != std::string::npos) { global = true; continue; }
-    if (line.find("local:") != std::string::npos) break;
-    std::smatch m;
-    if (global && std::regex_search(line, m, entry)) {
-      ++names;
-      if (!dlsym(handle, m[1].str().c_str())) {
-        std::fprintf(stderr, "missing export %s\n", m[1].str().c_str());
-        ++missing;
-      }
+  for (const auto& name : host::ExportNames(argv[2])) {
+    ++names;
+    if (!dlsym(handle, name.c_str())) {
+      std::fprintf(stderr, "missing export %s\n", name.c_str());
+      ++missing;
     }
   }
   if (names == 0 || missing) return 1;
