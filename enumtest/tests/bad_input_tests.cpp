@@ -110,3 +110,20 @@ TEST(BadInput, DiscordantCountsOutsideTheLimitsGiveNaN) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BadInput, FractionalCountsAreUsedAsGiven) {
+  // Not whole counts: the walks take the whole part of min(b, c) and
+  // min(a, d) steps and the log-factorials the whole part of each count;
+  // the results are finite and the calls end.
+  double u = -1, v = -1;
+  EXPECT_TRUE(std::isfinite(FisherTest(2.5, 1, 1.5, 3, &u, &v)));
+  EXPECT_TRUE(std::isfinite(u) && std::isfinite(v));
+  EXPECT_TRUE(std::isfinite(BarnardTest(2.5, 1, 1.5, 3, &u, &v)));
+  EXPECT_TRUE(std::isfinite(u) && std::isfinite(v));
+  EXPECT_TRUE(std::isfinite(McNemarExact(2.5, 1, &u)));
+  EXPECT_TRUE(std::isfinite(u));
+}
+
+}  // namespace

@@ -86,8 +86,9 @@ double FisherTest(double a, double b, double c, double d, double* negativePart,
  * maximum is sought on the grid 0.01, 0.02, … 0.49 (the tail is symmetric
  * about 0.5), then refined by bisection on the sign of the slope within
  * 0.01 of the best grid point to an interval of 0.0001; the slope is a
- * central difference with step 1e-5, and the refinement never goes below
- * π = 2e-5, so it stays inside (0, 1) when the best grid point is 0.01.
+ * central difference with step 1e-5.  The left end of the refinement
+ * interval is kept at or above 2e-5, so every π evaluated stays at least
+ * 1e-5 inside (0, 1), also when the best grid point is 0.01.
  * With an empty column z0 = 0, every table counts and *p is 1 (to rounding).
  * Run time grows as (a + c)·(b + d)·(a + b + c + d): keep tables small. */
 double BarnardTest(double a, double b, double c, double d, double* p, double* pi);
