@@ -30,7 +30,7 @@ TEST(MaximumLikelihood, RecoversOneFactorStructure) {
     EXPECT_NEAR(sign * F[i], lambda[i], 0.005) << "loading " << i;
     EXPECT_NEAR(h[i], lambda[i] * lambda[i], 0.01) << "communality " << i;
   }
-  // The digits of the iteration as specified (14 steps to a change < 0.001).
+  // Reference digits of the iteration (14 steps to a change < 0.001).
   const double want_F[4] = {0.89741942380975104, 0.80179842230918619, 0.70095202397561684,
                             0.60068778832826408};
   const double want_h[4] = {0.80536162223102559, 0.64288071001750002, 0.49133373991551371,

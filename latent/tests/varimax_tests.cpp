@@ -57,7 +57,7 @@ TEST(Varimax, RotationIsOrthogonalAndStationary) {
       EXPECT_NEAR(after, before, 1e-12) << "(" << i << ", " << j << ")";
     }
   }
-  // The digits of the sweeps as specified (four sweeps), first factor.
+  // Reference digits of the four sweeps, first factor.
   const double want[6] = {0.80945539121244048, 0.72638766876329397, 0.67781920361082504,
                           0.028486020219199971, -0.054581702229946162, -0.032555366757465259};
   for (int i = 0; i < n; ++i) EXPECT_NEAR(F[i], want[i], 1e-15) << "loading " << i;

@@ -55,7 +55,7 @@ TEST(SingularValueDecomposition, GeneralMatrix) {
   const std::vector<double> A = {2.0, 1.0, 0.5, -1.0, 0.0, 3.0, 1.0, 2.0, 1.0, -1.0, 4.0, 0.5};
   const Decomposition d = Decompose(A, 4, 3);
   ASSERT_EQ(d.status, 0);
-  // The digits of the decomposition as specified; they agree with an
+  // Reference digits of the decomposition; they agree with an
   // independent SVD (4.43416915, 3.63777752, 2.3674287) to 1e-8.
   const double sigma[3] = {4.434169152387095, 3.6377775196698288, 2.367428699117154};
   const double v0[3] = {0.2102268555109389, 0.3746750320971556, 0.9030079122272286};
