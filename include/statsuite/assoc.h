@@ -15,8 +15,10 @@
  * are written only on success unless stated otherwise.
  *
  * Degenerate data: a coefficient needing at least two observations is NaN
- * for fewer (Cov, Pearson, Spearman, Kendall); a coefficient of a variable
- * that takes a single value (or category) is 0, as Pearson's is.
+ * for fewer (Cov, Pearson, Spearman, Kendall).  Pearson and Kendall give 0
+ * when a variable takes a single value, and Point when y does (Spearman's
+ * formula gives 0 then, up to rounding); Fechner, Bravais and Rao follow
+ * their formulas (Bravais is 0 when its denominator is 0).
  *
  * Matrix orders are limited to 181 (at most 32,767 elements per matrix).
  * No function keeps state; all may run on several threads at once. */
