@@ -16,14 +16,24 @@
 // and the Savage scores.  A permutation entry k holds the position, before
 // the sort, of the value that now stands at position k.
 //
-// Nothing here allocates except PooledMidranks without scratch arguments
-// (std::vector; std::bad_alloc propagates to the caller).  Counts below 1 do
-// nothing unless stated otherwise.  Loop counters are wider than I, so a
-// count of 32767 with I = short is served without overflow.
+// The sorts run in O(n log n): a tournament tree over the positions finds
+// at every step the element the selection scan would pick, so the final
+// array and the permutation are those of the quadratic selection sort, bit
+// for bit (NaN and signed zeros included).  For more than kTreeSortMin
+// elements they allocate the tree (2·2^⌈log2 n⌉ 32-bit entries) with
+// std::nothrow and fall back to the quadratic scan when that fails, so they
+// never throw.  Nothing else here allocates except PooledMidranks without
+// scratch arguments (std::vector; std::bad_alloc propagates to the caller).
+// Counts below 1 do nothing unless stated otherwise.  Loop counters are
+// wider than I, so a count of 32767 with I = short is served without
+// overflow.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -34,21 +44,89 @@ template <class I>
 using Same = std::type_identity_t<I>;
 using Index = std::ptrdiff_t;
 
-// Selection sort shared by the three sorts.  `Take(candidate, xj)` says
-// whether the candidate moves to position j.  Every step swaps x[i] with the
-// candidate, also when the candidate is i itself; `carry` repeats each swap.
-template <class Take, class Carry>
-void SelectionSort(double* x, Index n, Take take, Carry carry) {
+// Which element the selection scan of positions i … n−1 picks.  The scan
+// starts with the candidate at i and moves it to j when Moves(candidate
+// value, x[j]); the three rules pick the first minimum, the last maximum
+// and the last minimum.
+enum class Pick { FirstMin, LastMax, LastMin };
+
+template <Pick P>
+constexpr bool Moves(double candidate, double xj) {
+  if constexpr (P == Pick::FirstMin) return candidate > xj;
+  if constexpr (P == Pick::LastMax) return candidate <= xj;
+  return candidate >= xj;
+}
+
+// Quadratic selection sort: at step i the scan picks its candidate among
+// positions i … n−1 and x[i] is swapped with it, also when the candidate is
+// i itself; `carry(i, candidate)` repeats each swap on the partner array.
+template <Pick P, class Carry>
+void SelectionSortScan(double* x, Index n, Carry carry) {
   for (Index i = 0; i < n; ++i) {
     Index cand = i;
     for (Index j = i + 1; j < n; ++j) {
-      if (take(x[cand], x[j])) cand = j;
+      if (Moves<P>(x[cand], x[j])) cand = j;
     }
     const double t = x[i];
     x[i] = x[cand];
     x[cand] = t;
     carry(i, cand);
   }
+}
+
+// Below this size the scan is cheaper than building the tree.
+inline constexpr Index kTreeSortMin = 64;
+
+// The same sort in O(n log n).  When x[i] is NaN every comparison with it is
+// false, so the scan keeps i.  Otherwise the scan never moves onto a NaN and
+// ends at the first minimum (last maximum, last minimum) of the non-NaN
+// values of i … n−1, ties being exact equality (−0 == +0).  A tournament
+// tree over the positions holds that winner: a node keeps the winner of its
+// two children, where the right child wins when it is a live non-NaN
+// position and the left is not, or when Moves(left value, right value).
+// Sorted positions (< i) and the padding are dead (−1).  This combination is
+// associative (a maximum under a total preorder with a fixed tie side), so
+// the root is the winner of the whole live range.  After the swap only the
+// leaves i (now dead) and candidate (new value) change.  Returns false,
+// having done nothing, when the tree cannot be allocated.
+template <Pick P, class Carry>
+bool SelectionSortTree(double* x, Index n, Carry carry) {
+  Index leaves = 1;
+  while (leaves < n) leaves *= 2;
+  std::unique_ptr<std::int32_t[]> tree(new (std::nothrow) std::int32_t[2 * leaves]);
+  if (!tree) return false;
+  auto live = [x](std::int32_t k) { return k >= 0 && x[k] == x[k]; };
+  auto winner = [&](std::int32_t left, std::int32_t right) {
+    if (!live(right)) return left;
+    if (!live(left) || Moves<P>(x[left], x[right])) return right;
+    return left;
+  };
+  for (Index k = 0; k < leaves; ++k) {
+    tree[leaves + k] = k < n ? static_cast<std::int32_t>(k) : -1;
+  }
+  for (Index t = leaves - 1; t >= 1; --t) tree[t] = winner(tree[2 * t], tree[2 * t + 1]);
+  auto refresh = [&](Index leaf) {
+    for (Index t = (leaves + leaf) / 2; t >= 1; t /= 2) {
+      tree[t] = winner(tree[2 * t], tree[2 * t + 1]);
+    }
+  };
+  for (Index i = 0; i < n; ++i) {
+    const Index cand = x[i] == x[i] ? tree[1] : i;
+    const double t = x[i];
+    x[i] = x[cand];
+    x[cand] = t;
+    carry(i, cand);
+    tree[leaves + i] = -1;
+    refresh(i);
+    if (cand != i) refresh(cand);
+  }
+  return true;
+}
+
+template <Pick P, class Carry>
+void SelectionSort(double* x, Index n, Carry carry) {
+  if (n > kTreeSortMin && SelectionSortTree<P>(x, n, carry)) return;
+  SelectionSortScan<P>(x, n, carry);
 }
 
 template <class I>
@@ -64,9 +142,9 @@ void SortWithPermutation(double* x, I n, I* perm, I flag, bool descending) {
     perm[cand] = t;
   };
   if (descending) {
-    SelectionSort(x, n, [](double c, double v) { return c <= v; }, carry);
+    SelectionSort<Pick::LastMax>(x, n, carry);
   } else {
-    SelectionSort(x, n, [](double c, double v) { return c > v; }, carry);
+    SelectionSort<Pick::FirstMin>(x, n, carry);
   }
 }
 
@@ -119,9 +197,8 @@ void SortDescending(double* x, I n, detail::Same<I>* perm, detail::Same<I> flag)
 // ties the last (highest-index) minimum is chosen.
 template <class I>
 void SortAscendingPaired(double* x, double* y, I n) {
-  detail::SelectionSort(
-      x, n, [](double c, double v) { return c >= v; },
-      [y](detail::Index i, detail::Index cand) {
+  detail::SelectionSort<detail::Pick::LastMin>(
+      x, n, [y](detail::Index i, detail::Index cand) {
         const double t = y[i];
         y[i] = y[cand];
         y[cand] = t;
