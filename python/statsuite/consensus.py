@@ -1,0 +1,67 @@
+"""Aggregation of expert rankings and Thurstone scaling (libconsensus).
+
+A judgement matrix is given as rows of objects, one column per expert."""
+import collections
+
+from . import _core
+
+capi = _core.Library("consensus")
+
+KemenyMedianResult = collections.namedtuple("KemenyMedianResult", "expert ranking")
+SingularVectors = collections.namedtuple("SingularVectors", "u v")
+
+_MEANINGS = {
+    -2: "a size below 1 (or, in thurstone27, A maps the iterate to zero)",
+    -3: "no convergence",
+}
+
+
+def _judgements(X):
+    return _core.matrix(X, "judgement matrix")
+
+
+def mean_rank(X):
+    """Consensus ranking of the objects by their rank sums."""
+    xb, m, k = _judgements(X)
+    out = _core.out_doubles(m)
+    _core.check_status("MeanRank", capi.MeanRank(xb, m, k, out), _MEANINGS)
+    return list(out[:m])
+
+
+def concord(X):
+    """Kendall's coefficient of concordance W (tie-corrected)."""
+    xb, m, k = _judgements(X)
+    return capi.Concord(xb, m, k)
+
+
+def kemeny_median(X):
+    """The expert (0-based) whose ranking is the Kemeny median, and that ranking."""
+    xb, m, k = _judgements(X)
+    out = _core.out_doubles(m)
+    expert = _core.check_status("KemenyMedian", capi.KemenyMedian(xb, m, k, out), _MEANINGS)
+    return KemenyMedianResult(expert - 1, list(out[:m]))
+
+
+def kemeny_mean(X):
+    """The strict ranking of smallest total Kemeny distance (exhaustive over
+    m! rankings: keep m <= 10)."""
+    xb, m, k = _judgements(X)
+    out = _core.out_doubles(m)
+    _core.check_status("KemenyMean", capi.KemenyMean(xb, m, k, out), _MEANINGS)
+    return list(out[:m])
+
+
+def thurstone(X):
+    """First left (u) and right (v) singular vectors of X."""
+    xb, m, n = _core.matrix(X, "X")
+    u, v = _core.out_doubles(m), _core.out_doubles(n)
+    _core.check_status("Thurstone", capi.Thurstone(xb, m, n, u, v), _MEANINGS)
+    return SingularVectors(list(u[:m]), list(v[:n]))
+
+
+def thurstone27(A):
+    """Dominant unit eigenvector of the square matrix A by power iteration."""
+    buf, n = _core.square(A, "A")
+    x = _core.out_doubles(n)
+    _core.check_status("Thurstone27", capi.Thurstone27(buf, n, x), _MEANINGS)
+    return list(x[:n])
