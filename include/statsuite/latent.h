@@ -37,7 +37,10 @@ short Reduction(const double* R, double* Rr, short n, short method);
 /* Principal factors of a correlation or reduced correlation matrix R
  * (n x n), by the Jacobi eigen-decomposition (tolerance 1e-6).  F (n x n)
  * receives the unit eigenvectors as columns in order of decreasing
- * eigenvalue (equal eigenvalues in the order the decomposition left them);
+ * eigenvalue, sorted by selection: for each position the first largest of
+ * the remaining eigenvalues is exchanged into it, so equal eigenvalues need
+ * not stay in the order the decomposition left them (eigenvalues left as
+ * 1, 1, 2 come out as 2, the second 1, the first 1);
  * the leading *nf columns, those of the non-negative eigenvalues, are scaled
  * by the square root of their eigenvalue into loadings.  The remaining
  * columns hold the unscaled eigenvectors of the negative eigenvalues.

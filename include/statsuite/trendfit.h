@@ -22,9 +22,11 @@ extern "C" {
  * residuals), V (n x n) with the right singular vectors as columns (column k
  * belongs to σk, sign as the rotations leave it) and U (m x n) = A·(S·Vᵀ)⁻¹.
  * An eigenvalue of AᵀA that rounding leaves below 0 gives σ = 0.
- * Returns 0; -1 on allocation failure (nothing written); -2 when S·Vᵀ is
- * singular, that is A is rank-deficient (in particular m < n): S and V are
- * then complete but U is not meaningful; -2 also for m < 1, n < 1 or a
+ * Returns 0; -1 on allocation failure (nothing written, except when the
+ * scratch of the inversion fails: S and V are then complete and U is not
+ * meaningful); -2 when S·Vᵀ is singular, that is A is rank-deficient (in
+ * particular m < n): S and V are then complete but U is not meaningful;
+ * -2 also for m < 1, n < 1 or a
  * matrix over 32,767 elements (nothing written); -3 when the eigen-
  * decomposition reaches its rotation limit (S and V then hold its state,
  * U is not written). */

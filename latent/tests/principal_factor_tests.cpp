@@ -83,6 +83,21 @@ TEST(PrincipalFactor, SortsTheUnsortedDecomposition) {
   EXPECT_GT(F[0] * F[1], 0.0);
 }
 
+TEST(PrincipalFactor, EqualEigenvaluesFollowTheSelectionSort) {
+  // diag(1, 1, 2): the decomposition turns the first two columns by 45° and
+  // leaves 1, 1, 2 on the diagonal.  The selection sort exchanges 2 into
+  // position 0, sending the first 1 to position 2, and keeps the second 1 at
+  // position 1: the equal pair comes out exchanged.
+  const std::array<double, 9> R = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 2.0};
+  std::array<double, 9> F{};
+  short nf = 0;
+  ASSERT_EQ(PrincipalFactor(R.data(), 3, F.data(), &nf), 0);
+  EXPECT_EQ(nf, 3);
+  const double r = std::sqrt(0.5);
+  const std::array<double, 9> want = {0.0, 0.0, std::sqrt(2.0), -r, r, 0.0, r, r, 0.0};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(F[i], want[i], 1e-15) << "element " << i;
+}
+
 TEST(PrincipalFactor, SingleVariable) {
   const struct {
     double r;
