@@ -51,7 +51,7 @@ short Reduction(const double* R, double* Rr, short n, short method);
 short PrincipalFactor(const double* R, short n, double* F, short* nf);
 
 /* Share of the total variance explained by each of the first nf factors:
- * pct[k] = 100 · (sum of squared loadings of column k of F) / T, with T the
+ * pct[k] = (sum of squared loadings of column k of F) / (0.01·T), with T the
  * diagonal sum of R (n x n) and F n x nf.  For loadings from PrincipalFactor
  * the sum of squares is the eigenvalue.  When T is exactly 0 every pct[k] is
  * NaN.  Nothing is written for nf < 1. */

@@ -140,6 +140,13 @@ TEST(PercentOfVariance, SharesOfTheDiagonalSum) {
   EXPECT_DOUBLE_EQ(pct[0], 50.0);
   EXPECT_DOUBLE_EQ(pct[1], 12.5);
 
+  // The sum of squares is divided by 0.01·T: 1/0.07 rounds to …285, where
+  // 100·1/7 would give …286.
+  const std::array<double, 4> R7 = {3.0, 0.2, 0.2, 4.0};
+  const std::array<double, 2> unit = {1.0, 0.0};
+  PercentOfVariance(R7.data(), 2, unit.data(), pct.data(), 1);
+  EXPECT_EQ(pct[0], 14.285714285714285);
+
   // A zero total has no percentages.
   const std::array<double, 4> zero = {0.0, 0.6, 0.6, 0.0};
   PercentOfVariance(zero.data(), 2, F.data(), pct.data(), 2);
