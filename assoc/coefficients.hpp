@@ -12,6 +12,7 @@
 #include <new>
 
 #include "assoc/cov.hpp"
+#include "assoc/kendall_count.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
 
@@ -61,8 +62,6 @@ double TiedPairs(const double* sorted, I n) {
   return pairs;
 }
 
-inline int Sgn(double d) { return (d > 0.0) - (d < 0.0); }
-
 }  // namespace detail
 
 // Product-moment correlation Cov(x, y) / sqrt(Cov(y, y) Cov(x, x)); 0 when
@@ -109,8 +108,8 @@ I Spearman(const double* x, const double* y, I n, double* rho) {
 // i < j of sgn(x_i - x_j) sgn(y_i - y_j), n0 = n * 0.5 * (n - 1) and T the
 // number of pairs tied in each variable.  The midranks come from descending
 // sorts (rank 1 at the largest value), which leaves every sign product as
-// it is.  Returns 0 with *tau written, or -1 when scratch cannot be
-// allocated.  tau is NaN for n < 2 and 0 when a variable is constant (S is
+// it is; S is counted in O(n log n) on the midranks.  Returns 0 with *tau
+// written, or -1 when scratch cannot be allocated.  tau is NaN for n < 2 and 0 when a variable is constant (S is
 // then 0 as well).
 template <class I>
 I Kendall(const double* x, const double* y, I n, double* tau) {
@@ -132,9 +131,7 @@ I Kendall(const double* x, const double* y, I n, double* tau) {
   const double ty = detail::TiedPairs(sorted.get(), n);
 
   long long s = 0;
-  for (I i = 0; i < n - 1; ++i) {
-    for (I j = i + 1; j < n; ++j) s += detail::Sgn(rx[i] - rx[j]) * detail::Sgn(ry[i] - ry[j]);
-  }
+  if (!detail::KendallS(rx.get(), ry.get(), n, &s)) return static_cast<I>(-1);
   const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
   const double denom = (n0 - tx) * (n0 - ty);
   *tau = denom == 0.0 ? 0.0 : static_cast<double>(s) / std::sqrt(denom);

@@ -1,0 +1,82 @@
+// Kendall's S = sum over pairs i < j of sgn(a_i - a_j) sgn(b_i - b_j) in
+// O(n log n) (Knight's count), for a and b without NaN (midranks).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
+
+namespace assoc::detail {
+
+// Number of pairs within the runs of equal values of the sorted sequence
+// value(0) ... value(n - 1): sum of t(t - 1)/2.
+template <class Equal>
+long long PairsWithinRuns(std::ptrdiff_t n, Equal equal) {
+  long long pairs = 0;
+  std::ptrdiff_t start = 0;
+  for (std::ptrdiff_t i = 1; i <= n; ++i) {
+    if (i == n || !equal(start, i)) {
+      const long long t = i - start;
+      pairs += t * (t - 1) / 2;
+      start = i;
+    }
+  }
+  return pairs;
+}
+
+// Sorts v[0 ... n-1] ascending by a bottom-up merge through buf (n
+// entries) and returns the number of strict inversions (i < j, v_i > v_j).
+inline long long MergeCountInversions(double* v, double* buf, std::ptrdiff_t n) {
+  long long inversions = 0;
+  for (std::ptrdiff_t width = 1; width < n; width *= 2) {
+    for (std::ptrdiff_t lo = 0; lo < n; lo += 2 * width) {
+      const std::ptrdiff_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+      std::ptrdiff_t i = lo, j = mid, k = lo;
+      while (i < mid && j < hi) {
+        if (v[j] < v[i]) {
+          inversions += mid - i;  // v[j] is below every remaining left value
+          buf[k++] = v[j++];
+        } else {
+          buf[k++] = v[i++];
+        }
+      }
+      while (i < mid) buf[k++] = v[i++];
+      while (j < hi) buf[k++] = v[j++];
+    }
+    std::copy(buf, buf + n, v);
+  }
+  return inversions;
+}
+
+// S as the exact integer n0 - n1 - n2 + n3 - 2 D: n0 all pairs, n1 and n2
+// the pairs tied in a and in b, n3 those tied in both, D the discordant
+// pairs, counted as the strict inversions of b once the pairs are sorted by
+// (a, b).  Returns false when the scratch cannot be allocated.
+template <class I>
+bool KendallS(const double* a, const double* b, I n, long long* s) {
+  struct Pair {
+    double a, b;
+  };
+  const std::ptrdiff_t count = n > 0 ? n : 0;
+  std::unique_ptr<Pair[]> pairs(new (std::nothrow) Pair[count > 0 ? count : 1]);
+  std::unique_ptr<double[]> v(new (std::nothrow) double[count > 0 ? 2 * count : 1]);
+  if (!pairs || !v) return false;
+  for (std::ptrdiff_t i = 0; i < count; ++i) pairs[i] = {a[i], b[i]};
+  std::sort(pairs.get(), pairs.get() + count, [](const Pair& l, const Pair& r) {
+    return l.a < r.a || (l.a == r.a && l.b < r.b);
+  });
+  const long long n1 = PairsWithinRuns(count, [&](auto i, auto j) { return pairs[i].a == pairs[j].a; });
+  const long long n3 = PairsWithinRuns(count, [&](auto i, auto j) {
+    return pairs[i].a == pairs[j].a && pairs[i].b == pairs[j].b;
+  });
+  double* bs = v.get();
+  for (std::ptrdiff_t i = 0; i < count; ++i) bs[i] = pairs[i].b;
+  const long long discordant = MergeCountInversions(bs, bs + count, count);
+  const long long n2 = PairsWithinRuns(count, [&](auto i, auto j) { return bs[i] == bs[j]; });
+  const long long n0 = static_cast<long long>(count) * (count - 1) / 2;
+  *s = n0 - n1 - n2 + n3 - 2 * discordant;
+  return true;
+}
+
+}  // namespace assoc::detail

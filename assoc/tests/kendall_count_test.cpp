@@ -1,0 +1,104 @@
+// Kendall's S by the O(n log n) count against the sum over all pairs, on
+// generated samples with heavy ties, up to the largest 16-bit size.
+#include "assoc/kendall_count.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "assoc/coefficients.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define STATSUITE_SLOW_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STATSUITE_SLOW_BUILD 1
+#endif
+#endif
+
+namespace {
+
+int Sign(double d) { return (d > 0.0) - (d < 0.0); }
+
+long long LiteralS(const std::vector<double>& a, const std::vector<double>& b) {
+  long long s = 0;
+  const std::size_t n = a.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) s += Sign(a[i] - a[j]) * Sign(b[i] - b[j]);
+  }
+  return s;
+}
+
+long long FastS(const std::vector<double>& a, const std::vector<double>& b) {
+  long long s = -1;
+  EXPECT_TRUE(assoc::detail::KendallS(a.data(), b.data(), static_cast<int>(a.size()), &s));
+  return s;
+}
+
+// Values on a grid of `levels` half-steps: few levels give heavy ties.
+std::vector<double> Sample(std::mt19937& rng, std::size_t n, int levels) {
+  std::uniform_int_distribution<int> level(0, levels - 1);
+  std::vector<double> x(n);
+  for (auto& v : x) v = 0.5 * level(rng);
+  return x;
+}
+
+TEST(KendallCount, HandPickedPairs) {
+  struct Case {
+    std::vector<double> a, b;
+    long long s;
+    const char* why;
+  } cases[] = {
+      {{}, {}, 0, "no pairs"},
+      {{1}, {1}, 0, "one observation"},
+      {{1, 2, 3}, {1, 2, 3}, 3, "all concordant"},
+      {{1, 2, 3}, {3, 2, 1}, -3, "all discordant"},
+      {{1, 1, 2}, {1, 2, 3}, 2, "a tie in a counts zero"},
+      {{1, 1, 1}, {3, 1, 2}, 0, "a constant"},
+      {{2, 2, 1, 1}, {1, 1, 2, 2}, -4, "tied in both within groups, discordant across"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FastS(c.a, c.b), c.s) << c.why;
+    EXPECT_EQ(LiteralS(c.a, c.b), c.s) << c.why;
+  }
+}
+
+TEST(KendallCount, GeneratedSamplesMatchThePairSum) {
+  std::mt19937 rng(17);
+  for (int iter = 0; iter < 3000; ++iter) {
+    const std::size_t n = std::uniform_int_distribution<std::size_t>(0, 200)(rng);
+    const int la = std::uniform_int_distribution<int>(1, 40)(rng);
+    const int lb = std::uniform_int_distribution<int>(1, 40)(rng);
+    const auto a = Sample(rng, n, la), b = Sample(rng, n, lb);
+    ASSERT_EQ(FastS(a, b), LiteralS(a, b)) << "iteration " << iter << " n=" << n;
+  }
+}
+
+TEST(KendallCount, LargestShortSizeThroughTheCoefficient) {
+  // tau from the fast S equals tau from the pair sum, bit for bit, at the
+  // largest 16-bit size (smaller in the sanitized build: the pair sum is
+  // quadratic).
+#ifdef STATSUITE_SLOW_BUILD
+  const short n = 8000;
+#else
+  const short n = 32767;
+#endif
+  std::mt19937 rng(5);
+  const auto x = Sample(rng, n, 300), y = Sample(rng, n, 7);
+  double tau = 0;
+  ASSERT_EQ(assoc::Kendall(x.data(), y.data(), n, &tau), 0);
+
+  // The literal coefficient: midranks by the descending sorts, S over pairs.
+  std::vector<double> rx(n), ry(n), sorted(n), work(n);
+  std::vector<short> perm(n);
+  assoc::detail::DataOrderRanks(x.data(), n, true, sorted.data(), perm.data(), work.data(), rx.data());
+  const double tx = assoc::detail::TiedPairs(sorted.data(), n);
+  assoc::detail::DataOrderRanks(y.data(), n, true, sorted.data(), perm.data(), work.data(), ry.data());
+  const double ty = assoc::detail::TiedPairs(sorted.data(), n);
+  const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
+  const double literal = static_cast<double>(LiteralS(rx, ry)) / std::sqrt((n0 - tx) * (n0 - ty));
+  EXPECT_EQ(tau, literal);
+}
+
+}  // namespace
