@@ -33,7 +33,8 @@ void Median(const double* x, short n, double conf, double* median, double* lower
 
 /* Hodges-Lehmann pseudo-median: the median of the M = n(n + 1)/2 Walsh
  * averages (x[i] + x[j])/2, i <= j (each value paired with itself too),
- * sorted ascending into w.  With sigma = sqrt(n (n + 1)(2n + 1)/24) and
+ * sorted ascending into w.  With sigma = sqrt(n 0.041666666667 (n + 1)(2n + 1))
+ * (the stored decimal, not 1/24 in full, in that order of products) and
  * k = n(n + 1)/4 (whole-number division) - z sigma, truncated toward zero
  * and raised to 1 when smaller, lower = w[k - 1] and upper = w[M - k].
  * Quadratic memory, quartic time: n <= 255 (M must fit a 16-bit count).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "location/location.hpp"
+#include "rankscore/kuiper.hpp"
 #include "statsuite/location.h"
 
 namespace {
@@ -129,6 +130,33 @@ TEST(ClassesOptimal, SmallestCountTheKuiperTestAccepts) {
     const Vec before = c.x;
     EXPECT_EQ(ClassesOptimal(c.x.data(), N(c.x)), c.classes) << c.why;
     EXPECT_EQ(c.x, before) << c.why;
+  }
+}
+
+// The search's comparison for 1 … 10: the midpoint reconstruction against
+// the data.  A reconstruction at distance 0 gets p = 0 (not the series'
+// limit 0.5), so it can never be the class count chosen.
+TEST(ClassesOptimal, KuiperComparisonOfTheReconstruction) {
+  Vec ten(10);
+  std::iota(ten.begin(), ten.end(), 1.0);
+  struct Case {
+    short m;
+    double v, p;
+    const char* why;
+  } cases[] = {
+      {2, 0.4, 0.463794211246578, "five copies of 3.25 and of 7.75: passes"},
+      {5, 0, 0, "two copies of each midpoint 1.9, 3.7, … 9.1: distance 0, p = 0"},
+  };
+  for (const auto& c : cases) {
+    std::vector<short> counts(c.m);
+    Vec mids(c.m), r;
+    double w = 0;
+    location::EqualWidthHistogram(ten.data(), 10, counts.data(), mids.data(), &w, c.m);
+    for (short j = 0; j < c.m; ++j) r.insert(r.end(), counts[j], mids[j]);
+    ASSERT_EQ(r.size(), 10u) << c.why;
+    double p = -1;
+    EXPECT_NEAR(rankscore::KuiperExactTest(ten.data(), 10, r.data(), 10, &p), c.v, 1e-15) << c.why;
+    EXPECT_NEAR(p, c.p, 1e-12) << c.why;
   }
 }
 
