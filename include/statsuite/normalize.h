@@ -28,8 +28,10 @@
  * the logarithms and powers produce NaN (or infinities): a log-likelihood is
  * then NaN or infinite, and an estimate still finishes its fixed number of
  * steps inside its bracket.  A comparison with NaN counts as a fall, so when
- * the likelihood is NaN everywhere (n < 2, a value outside the domain) the
- * estimate is the lower end of the bracket plus less than 1e-6; a constant
+ * the likelihood is NaN everywhere (n = 0 or 1, a value outside the domain)
+ * the estimate is the lower end of the bracket plus less than 1e-6.  A
+ * negative n makes the likelihood −∞ everywhere, every step a tie, and the
+ * estimate the upper end of the bracket minus less than 1e-6.  A constant
  * sample gives an arbitrary point of the bracket.  No function allocates or
  * keeps state; all may run on several threads at once. */
 #ifndef STATSUITE_NORMALIZE_H

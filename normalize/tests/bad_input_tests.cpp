@@ -37,6 +37,23 @@ TEST(BadInput, NaNLikelihoodEndsAtTheLowerEnd) {
   EXPECT_TRUE(std::isnan(JohnDraperML(one.data(), 1, 0.5)));
 }
 
+TEST(BadInput, NegativeCountEndsAtTheUpperEnd) {
+  // No value is read; v = −0 makes every likelihood −∞, so each step ties
+  // and moves the lower end up.
+  const std::vector<double> x = {1, 2, 3, 4};
+  struct Case {
+    Estimate f;
+    double hi;
+  } cases[] = {{BoxCox, 2},     {Asinh, 2},      {ZellnerRevankar, 1},
+               {YeoJohnson, 2}, {JohnDraper, 2}, {Manly, 2}};
+  for (const auto& [f, hi] : cases) {
+    const double est = f(x.data(), -3);
+    EXPECT_LT(est, hi);
+    EXPECT_GT(est, hi - 1e-6);
+  }
+  EXPECT_EQ(BoxCoxML(x.data(), -3, 0.5), -INFINITY);
+}
+
 TEST(BadInput, ConstantSampleStaysInsideTheBracket) {
   const std::vector<double> x(6, 2.5);
   struct Case {
