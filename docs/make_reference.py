@@ -111,7 +111,6 @@ def example_calls():
 
 
 def main():
-    import statsuite  # noqa: F401
     from test_signatures import snake
     calls = example_calls()
     exports = headers.exports(REPO)

@@ -10,12 +10,11 @@ import pathlib
 import sys
 
 try:
-    import statsuite
+    import statsuite  # noqa: F401  (only probes whether the bindings are installed)
 except ImportError:  # run from a source tree: use its python/ directory
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "python"))
-    import statsuite
 
-from statsuite import assoc, enumtest, groupcomp, latent, meantest, partition, rankscore, tailprob
+from statsuite import assoc, enumtest, groupcomp, latent, meantest, partition, rankscore, tailprob  # noqa: E402
 
 
 def two_samples():

@@ -4,6 +4,7 @@ import ctypes  # noqa: F401  (also used by the library modules)
 import math
 import os
 import pathlib
+import sysconfig
 
 from ._signatures import SIGNATURES
 
@@ -75,6 +76,9 @@ def _candidate_dirs():
     for parent in here.parents:
         if parent.name.startswith("python"):
             yield parent.parent
+            multiarch = sysconfig.get_config_var("MULTIARCH")
+            if multiarch and parent.parent.name != multiarch:
+                yield parent.parent / multiarch
             break
 
 

@@ -131,8 +131,13 @@ def canonical_correlation_analysis(X, Y, coefficient=0):
     xb, n, p = _core.matrix(X, "X")
     yb, ny, q = _core.matrix(Y, "Y")
     _core.same_length(n, ny, "observations of X and Y")
-    if q > p:
-        raise ValueError("Y has more variables (%d) than X (%d)" % (q, p))
+    # The C function leaves these limits to its caller.
+    if n < 2:
+        raise ValueError("canonical correlation analysis needs at least 2 observations")
+    if not 1 <= q <= p:
+        raise ValueError("Y needs 1 to %d variables (those of X), not %d" % (p, q))
+    if p > 181:
+        raise ValueError("X has %d variables, more than 181" % p)
     r, B, A = _core.out_doubles(q), _core.out_doubles(q * q), _core.out_doubles(p * q)
     chi2, df = _core.out_doubles(q), _core.out_doubles(q)
     status = capi.CanonicalCorrelationAnalysis(xb, yb, p, q, n, coefficient, r, B, A, chi2, df)

@@ -4,6 +4,7 @@ size checks made before any C call."""
 import importlib
 import inspect
 import math
+import pathlib
 
 import pytest
 import statsuite
@@ -293,6 +294,9 @@ SIZE_ERRORS = [
     (assoc.automat, ([[1, 2], [3, 4]], [0]), "differ", "one kind for two variables"),
     (latent.principal_factor, ([[1, 2, 3], [4, 5, 6]],), "not square", "2 x 3 matrix"),
     (groupcomp.hotelling, ([[1, 2]], [[1]]), "differ", "different variable counts"),
+    (assoc.canonical_correlation_analysis, ([[1], [2], [3]], [[1, 2], [2, 1], [3, 3]]), "1 to 1",
+     "more Y than X variables"),
+    (assoc.canonical_correlation_analysis, ([[1]], [[2]]), "at least 2", "one observation"),
     (tailprob.inverse_serial_distribution, (40000, 1, 2), "16-bit", "count beyond short"),
     (consensus.kemeny_median, ([[1, 2], [3]],), "unequal length", "ragged matrix"),
 ]
@@ -309,3 +313,29 @@ def test_library_dir_from_environment(monkeypatch, tmp_path):
     monkeypatch.setenv("STATSUITE_LIBDIR", str(tmp_path))
     monkeypatch.setenv("LD_LIBRARY_PATH", "")
     assert next(_core._candidate_dirs()) == tmp_path
+
+
+def test_libraries_found_next_to_an_installed_package(tmp_path):
+    # <prefix>/lib/python3/site-packages/statsuite finds <prefix>/lib/lib*.so
+    # without STATSUITE_LIBDIR.
+    import os
+    import shutil
+    import subprocess
+    import sys
+    from conftest import HERE
+    site = tmp_path / "lib" / "python3" / "site-packages"
+    shutil.copytree(HERE.parent / "statsuite", site / "statsuite",
+                    ignore=shutil.ignore_patterns("__pycache__"))
+    lib = pathlib.Path(os.environ["STATSUITE_LIBDIR"]) / "libtailprob.so"
+    (tmp_path / "lib" / "libtailprob.so").symlink_to(lib.resolve())
+    env = {k: v for k, v in os.environ.items() if k not in ("STATSUITE_LIBDIR", "LD_LIBRARY_PATH")}
+    env["PYTHONPATH"] = str(site)
+    env["PYTHONDONTWRITEBYTECODE"] = "1"
+    out = subprocess.run([sys.executable, "-c", "from statsuite import tailprob; "
+                          "print(tailprob.capi._handle is None, tailprob.normal_distribution(0.0), "
+                          "tailprob.capi._handle._name)"],
+                         env=env, cwd=tmp_path, capture_output=True, text=True)
+    assert out.returncode == 0, out.stderr
+    out = out.stdout.split()
+    assert out[:2] == ["True", "0.5"]
+    assert out[2] == str(tmp_path / "lib" / "libtailprob.so")
