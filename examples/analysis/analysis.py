@@ -6,12 +6,12 @@ factor analysis with Varimax, clustering with a dendrogram).
     STATSUITE_LIBDIR=build/release/lib python3 examples/analysis/analysis.py
 
 Without STATSUITE_LIBDIR the bindings look in the installed location."""
+import importlib.util
 import pathlib
 import sys
 
-try:
-    import statsuite  # noqa: F401  (only probes whether the bindings are installed)
-except ImportError:  # run from a source tree: use its python/ directory
+if importlib.util.find_spec("statsuite") is None:
+    # Run from a source tree: use its python/ directory.
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "python"))
 
 from statsuite import assoc, enumtest, groupcomp, latent, meantest, partition, rankscore, tailprob  # noqa: E402
