@@ -16,22 +16,23 @@
 // and the Savage scores.  A permutation entry k holds the position, before
 // the sort, of the value that now stands at position k.
 //
-// The sorts run in O(n log n): a tournament tree over the positions finds
-// at every step the element the selection scan would pick, so the final
-// array and the permutation are those of the quadratic selection sort, bit
-// for bit (NaN and signed zeros included).  For more than kTreeSortMin
-// elements they allocate the tree (2·2^⌈log2 n⌉ 32-bit entries) with
-// std::nothrow and fall back to the quadratic scan when that fails, so they
-// never throw.  Nothing else here allocates except PooledMidranks without
+// The sorts run in O(n log n): they follow the selection scan group of
+// equal values by group, so the final array and the permutation are those
+// of the quadratic selection sort, bit for bit (NaN and signed zeros
+// included).  For more than kGroupSortMin elements they allocate scratch
+// (about 40 bytes an element) with std::nothrow and fall back to the
+// quadratic scan when that fails, so they never throw.  Nothing else here allocates except PooledMidranks without
 // scratch arguments (std::vector; std::bad_alloc propagates to the caller).
 // Counts below 1 do nothing unless stated otherwise.  Loop counters are
 // wider than I, so a count of 32767 with I = short is served without
 // overflow.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -74,58 +75,177 @@ void SelectionSortScan(double* x, Index n, Carry carry) {
   }
 }
 
-// Below this size the scan is cheaper than building the tree.
-inline constexpr Index kTreeSortMin = 64;
+// Below this size the scan is cheaper than the grouped sort.
+inline constexpr Index kGroupSortMin = 64;
 
-// The same sort in O(n log n).  When x[i] is NaN every comparison with it is
-// false, so the scan keeps i.  Otherwise the scan never moves onto a NaN and
-// ends at the first minimum (last maximum, last minimum) of the non-NaN
-// values of i … n−1, ties being exact equality (−0 == +0).  A tournament
-// tree over the positions holds that winner: a node keeps the winner of its
-// two children, where the right child wins when it is a live non-NaN
-// position and the left is not, or when Moves(left value, right value).
-// Sorted positions (< i) and the padding are dead (−1).  This combination is
-// associative (a maximum under a total preorder with a fixed tie side), so
-// the root is the winner of the whole live range.  After the swap only the
-// leaves i (now dead) and candidate (new value) change.  Returns false,
-// having done nothing, when the tree cannot be allocated.
+// Order key of a non-NaN double: equal values (−0 and +0 included) get
+// equal keys, and a < b exactly when Key(a) < Key(b).
+inline std::uint64_t OrderKey(double v) {
+  if (v == 0) v = 0.0;
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// The same sort in O(n log n).  What the scan does, step by step:
+// - When x[i] is NaN every comparison with it is false, so the scan keeps i
+//   and nothing moves; a NaN is never picked either, so NaNs stay where
+//   they are.
+// - Otherwise the scan picks, among the non-NaN values of i … n−1, the
+//   first (last) position holding the smallest value, or the last position
+//   holding the largest for the descending sort, ties being exact equality
+//   (−0 == +0).  So the values are placed group by group (a group: all
+//   elements of one value), in increasing (decreasing) order of value, and
+//   the only element that moves besides the one placed is x[i], which goes
+//   to the candidate's position.
+// Each group therefore keeps the set of positions its elements occupy in a
+// heap (smallest position on top for the first minimum, largest for the
+// two "last" rules).  A step takes the top of the current group's heap as
+// the candidate and, when x[i] belongs to another group (or the same one,
+// for the last rules), replaces position i by the candidate's position in
+// that group's heap.  The groups come from a stable radix sort of the order
+// keys of the non-NaN values.  Returns false, having done nothing, when
+// the scratch cannot be allocated.
 template <Pick P, class Carry>
-bool SelectionSortTree(double* x, Index n, Carry carry) {
-  Index leaves = 1;
-  while (leaves < n) leaves *= 2;
-  std::unique_ptr<std::int32_t[]> tree(new (std::nothrow) std::int32_t[2 * leaves]);
-  if (!tree) return false;
-  auto live = [x](std::int32_t k) { return k >= 0 && x[k] == x[k]; };
-  auto winner = [&](std::int32_t left, std::int32_t right) {
-    if (!live(right)) return left;
-    if (!live(left) || Moves<P>(x[left], x[right])) return right;
-    return left;
-  };
-  for (Index k = 0; k < leaves; ++k) {
-    tree[leaves + k] = k < n ? static_cast<std::int32_t>(k) : -1;
-  }
-  for (Index t = leaves - 1; t >= 1; --t) tree[t] = winner(tree[2 * t], tree[2 * t + 1]);
-  auto refresh = [&](Index leaf) {
-    for (Index t = (leaves + leaf) / 2; t >= 1; t /= 2) {
-      tree[t] = winner(tree[2 * t], tree[2 * t + 1]);
+bool SelectionSortGroups(double* x, Index n, Carry carry) {
+  using Key = std::uint64_t;
+  using Pos = std::int32_t;
+  constexpr bool kSmallestTop = P == Pick::FirstMin;  // heap order of positions
+  constexpr bool kIncreasing = P != Pick::LastMax;    // order of the groups
+
+  std::unique_ptr<Key[]> keyBuf(new (std::nothrow) Key[2 * n]);
+  std::unique_ptr<Pos[]> posBuf(new (std::nothrow) Pos[5 * n + 1]);
+  if (!keyBuf || !posBuf) return false;
+  Key* keys = keyBuf.get();
+  Key* keysTmp = keys + n;
+  Pos* heap = posBuf.get();    // positions by group: the groups' heaps
+  Pos* heapTmp = heap + n;
+  Pos* groupAt = heap + 2 * n; // group of the element at a position
+  Pos* slotOf = heap + 3 * n;  // index in `heap` of a position
+  Pos* start = heap + 4 * n;   // first heap index of each group, and the end
+
+  // Stable LSD radix sort of the non-NaN positions by key, 8 bits a pass;
+  // a pass whose digit is the same for every key is skipped.
+  Index m = 0;
+  for (Index k = 0; k < n; ++k) {
+    if (x[k] == x[k]) {
+      keys[m] = OrderKey(x[k]);
+      heap[m++] = static_cast<Pos>(k);
     }
+  }
+  {
+    std::unique_ptr<Index[]> countBuf(new (std::nothrow) Index[8 * 256]());
+    if (!countBuf) return false;
+    Index* count = countBuf.get();
+    for (Index k = 0; k < m; ++k) {
+      for (int d = 0; d < 8; ++d) ++count[d * 256 + ((keys[k] >> (8 * d)) & 0xFF)];
+    }
+    for (int d = 0; d < 8 && m > 0; ++d) {
+      Index* c = count + d * 256;
+      if (c[(keys[0] >> (8 * d)) & 0xFF] == m) continue;
+      Index sum = 0;
+      for (int b = 0; b < 256; ++b) {
+        const Index t = c[b];
+        c[b] = sum;
+        sum += t;
+      }
+      for (Index k = 0; k < m; ++k) {
+        const Index to = c[(keys[k] >> (8 * d)) & 0xFF]++;
+        keysTmp[to] = keys[k];
+        heapTmp[to] = heap[k];
+      }
+      std::swap(keys, keysTmp);
+      std::swap(heap, heapTmp);
+    }
+  }
+
+  // Groups of equal keys; positions ascend within each (the sort is
+  // stable), which is a valid heap with the smallest on top; reversed, one
+  // with the largest on top.
+  Index groups = 0;
+  for (Index k = 0; k < m; ++k) {
+    if (k == 0 || keys[k] != keys[k - 1]) start[groups++] = static_cast<Pos>(k);
+  }
+  start[groups] = static_cast<Pos>(m);
+  for (Index g = 0; g < groups; ++g) {
+    if constexpr (!kSmallestTop) std::reverse(heap + start[g], heap + start[g + 1]);
+    for (Index k = start[g]; k < start[g + 1]; ++k) {
+      groupAt[heap[k]] = static_cast<Pos>(g);
+      slotOf[heap[k]] = static_cast<Pos>(k);
+    }
+  }
+
+  auto above = [](Pos a, Pos b) { return kSmallestTop ? a < b : a > b; };
+  auto place = [&](Index slot, Pos p) {
+    heap[slot] = p;
+    slotOf[p] = static_cast<Pos>(slot);
   };
+  auto siftDown = [&](Index base, Index size, Index rel) {
+    const Pos item = heap[base + rel];
+    for (;;) {
+      Index child = 2 * rel + 1;
+      if (child >= size) break;
+      if (child + 1 < size && above(heap[base + child + 1], heap[base + child])) ++child;
+      if (!above(heap[base + child], item)) break;
+      place(base + rel, heap[base + child]);
+      rel = child;
+    }
+    place(base + rel, item);
+  };
+  auto siftUp = [&](Index base, Index rel) {
+    const Pos item = heap[base + rel];
+    while (rel > 0) {
+      const Index parent = (rel - 1) / 2;
+      if (!above(item, heap[base + parent])) break;
+      place(base + rel, heap[base + parent]);
+      rel = parent;
+    }
+    place(base + rel, item);
+  };
+
+  Index g = kIncreasing ? 0 : groups - 1;
+  Index size = groups > 0 ? start[g + 1] - start[g] : 0;  // current group's heap
   for (Index i = 0; i < n; ++i) {
-    const Index cand = x[i] == x[i] ? tree[1] : i;
-    const double t = x[i];
+    if (!(x[i] == x[i])) {
+      carry(i, i);
+      continue;
+    }
+    while (size == 0) {
+      g += kIncreasing ? 1 : -1;
+      size = start[g + 1] - start[g];
+    }
+    const Index base = start[g];
+    const Pos cand = heap[base];
+    --size;
+    if (size > 0) {
+      place(base, heap[base + size]);
+      siftDown(base, size, 0);
+    }
+    if (cand != i) {
+      // x[i] moves to the candidate's position: in its group's heap the
+      // (later) position cand replaces i.
+      const Pos w = groupAt[i];
+      const Index wbase = start[w];
+      const Index slot = slotOf[i];
+      place(slot, cand);
+      if constexpr (kSmallestTop) {
+        siftDown(wbase, w == g ? size : start[w + 1] - wbase, slot - wbase);
+      } else {
+        siftUp(wbase, slot - wbase);
+      }
+      groupAt[cand] = w;
+    }
+    const double v = x[i];
     x[i] = x[cand];
-    x[cand] = t;
-    carry(i, cand);
-    tree[leaves + i] = -1;
-    refresh(i);
-    if (cand != i) refresh(cand);
+    x[cand] = v;
+    carry(i, static_cast<Index>(cand));
   }
   return true;
 }
 
 template <Pick P, class Carry>
 void SelectionSort(double* x, Index n, Carry carry) {
-  if (n > kTreeSortMin && SelectionSortTree<P>(x, n, carry)) return;
+  if (n > kGroupSortMin && SelectionSortGroups<P>(x, n, carry)) return;
   SelectionSortScan<P>(x, n, carry);
 }
 

@@ -1,4 +1,4 @@
-// The tree-driven sorts against the quadratic selection sorts they replace:
+// The O(n log n) sorts against the quadratic selection sorts they replace:
 // the same final array and the same permutation (or partner array), bit for
 // bit, on generated inputs full of ties, NaN, signed zeros and infinities.
 #include "numcore/ranking.hpp"
@@ -124,11 +124,11 @@ const char* Name(Rule r) {
                                                                         : "SortAscendingPaired";
 }
 
-TYPED_TEST(FastSort, HandPickedInputsWhereTheTreeMustFollowTheScan) {
+TYPED_TEST(FastSort, HandPickedInputsWhereTheFastSortMustFollowTheScan) {
   using I = TypeParam;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
-    std::vector<double> head;  // repeated to pass the tree threshold
+    std::vector<double> head;  // repeated to pass the fast-path threshold
     const char* why;
   } cases[] = {
       {{nan, 1, 0}, "a NaN at the step position keeps its place; later NaNs are skipped"},
@@ -151,7 +151,7 @@ TYPED_TEST(FastSort, HandPickedInputsWhereTheTreeMustFollowTheScan) {
 TYPED_TEST(FastSort, ThousandsOfGeneratedInputsWithHeavyTies) {
   using I = TypeParam;
   Generator gen(20261222u + sizeof(I));
-  // Sizes around the threshold and the tree's power-of-two boundaries.
+  // Sizes on both sides of the threshold of the fast path.
   for (int iter = 0; iter < 3000; ++iter) {
     const auto in = gen.Sample(gen.Size(0, 300));
     for (Rule r : kRules) {
