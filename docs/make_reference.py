@@ -90,6 +90,19 @@ def items(path):
     return out
 
 
+def prose(text):
+    """Header comment text as Markdown: paragraphs with indented lines (tables,
+    lists) are kept as preformatted text; elsewhere the characters Markdown
+    would read as markup (x*y, a_b, <lib>) are escaped."""
+    out = []
+    for para in re.split(r"\n\s*\n", text.strip()):
+        if any(line[:1].isspace() for line in para.split("\n")):
+            out.append("```text\n%s\n```" % para)
+        else:
+            out.append(re.sub(r"([\\*_<>])", r"\\\1", para))
+    return "\n\n".join(out)
+
+
 def short(value):
     """A result with floats to six significant digits."""
     if isinstance(value, float):
@@ -139,13 +152,13 @@ def main():
         for item in items(REPO / "include" / "statsuite" / (lib + ".h")):
             kind = item[0]
             if kind == "intro":
-                md += [item[1], ""]
+                md += [prose(item[1]), ""]
             elif kind == "heading":
                 md += ["### %s" % item[1], ""]
                 if item[2]:
-                    md += [item[2], ""]
+                    md += [prose(item[2]), ""]
             elif kind == "text":
-                md += [item[1], ""]
+                md += [prose(item[1]), ""]
             elif item[1] in decls:
                 name, doc = item[1], item[2]
                 md += ["#### `%s`" % name, "", "```c", headers.prototype(name, decls[name]) + ";",
@@ -156,7 +169,7 @@ def main():
                     md += ["Described with `%s` above." % seen_doc[doc], ""]
                 else:
                     seen_doc[doc] = name
-                    md += [doc, ""]
+                    md += [prose(doc), ""]
                 py = snake(name)
                 fn = getattr(module, py)
                 md += ["Python: `statsuite.%s.%s%s`" % (lib, py, inspect.signature(fn)), ""]
