@@ -21,4 +21,4 @@ if [ -z "$python" ]; then
   if [ -x /usr/bin/python3 ]; then python=/usr/bin/python3; else python=python3; fi
 fi
 cd "$here"
-STATSUITE_LIBDIR="$libdir" exec "$python" -m pytest -q -p no:cacheprovider tests
+PYTHONDONTWRITEBYTECODE=1 STATSUITE_LIBDIR="$libdir" exec "$python" -m pytest -q -p no:cacheprovider tests
