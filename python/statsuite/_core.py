@@ -1,6 +1,7 @@
 """Loading of the shared libraries, the C signatures, argument conversion and
 the status exceptions shared by the library modules."""
-import ctypes  # noqa: F401  (also used by the library modules)
+import collections
+import ctypes
 import math
 import os
 import pathlib
@@ -240,8 +241,6 @@ def byref(v):
 
 
 # ---- named results shared by the test functions -------------------------
-import collections  # noqa: E402
-
 # `level`: a distribution-function value P(T <= t) or Phi(z) (not a p-value;
 # each function's docstring says which); `upper_tail`: P(T >= t), directly a
 # one-sided p-value; `lower_tail`: P(T <= t) of a count; `p_value`: the
@@ -253,10 +252,14 @@ PValueResult = collections.namedtuple("PValueResult", "statistic p_value")
 Interval = collections.namedtuple("Interval", "estimate lower upper")
 
 
-def two_samples(x, y):
+def two_samples(x, y, pooled=True):
+    """Two samples as C arrays with their sizes; `pooled` also holds the two
+    together to a 16-bit count, for the functions that rank or enumerate the
+    pooled sample."""
     xb, nx = doubles(x, "x")
     yb, ny = doubles(y, "y")
-    check_count(nx + ny, "pooled sample x + y")
+    if pooled:
+        check_count(nx + ny, "pooled sample x + y")
     return xb, nx, yb, ny
 
 

@@ -75,13 +75,13 @@ def point(b, y):
 
 def bravais(x, y):
     """Coefficient of the zero/non-zero counts of x and y."""
-    xb, nx, yb, ny = _core.two_samples(x, y)
+    xb, nx, yb, ny = _core.two_samples(x, y, pooled=False)
     return capi.Bravais(xb, nx, yb, ny)
 
 
 def rao(x, y):
     """Number of zero elements of x over len(x) + len(y)."""
-    xb, nx, yb, ny = _core.two_samples(x, y)
+    xb, nx, yb, ny = _core.two_samples(x, y, pooled=False)
     return capi.Rao(xb, nx, yb, ny)
 
 

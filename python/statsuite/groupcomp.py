@@ -7,6 +7,7 @@ distribution.  Layouts: `groups` is a sequence of samples (one per group);
 multivariate tests take two data matrices as rows (observations) of p
 variables.  Pairwise results list the pairs (0,1), (0,2), ..., (k-2,k-1)."""
 import collections
+import ctypes
 
 from . import _core
 
@@ -140,7 +141,7 @@ def duncan(groups):
     x, s, k = _core.grouped(groups)
     npairs = k * (k - 1) // 2
     out = _core.out_doubles(npairs)
-    steps = _core.out_ints(_core.ctypes.c_short, npairs)
+    steps = _core.out_ints(ctypes.c_short, npairs)
     _core.check_status("Duncan", capi.Duncan(x, s, k, out, steps), _MEANINGS)
     return DuncanResult(_pairs(k), list(out[:npairs]), list(steps[:npairs]))
 

@@ -9,7 +9,7 @@ from . import _core
 
 capi = _core.Library("latent")
 
-Factors = collections.namedtuple("Factors", "loadings factors eigenvectors")
+Factors = collections.namedtuple("Factors", "loadings factors all_columns")
 MLFactors = collections.namedtuple("MLFactors", "loadings factors communalities")
 
 _MEANINGS = {

@@ -17,7 +17,7 @@ def _one(fname, x, mu):
 
 
 def _two(fname, x, y, result=LevelResult):
-    xb, n1, yb, n2 = _core.two_samples(x, y)
+    xb, n1, yb, n2 = _core.two_samples(x, y, pooled=False)
     out = _core.ref()
     return result(getattr(capi, fname)(xb, n1, yb, n2, _core.byref(out)), out.value)
 
@@ -71,5 +71,5 @@ def chen_test(x, mu=0.0):
 
 def transgression(x, y):
     """Overlap of the two samples, in [0, 1]."""
-    xb, n1, yb, n2 = _core.two_samples(x, y)
+    xb, n1, yb, n2 = _core.two_samples(x, y, pooled=False)
     return capi.Transgression(xb, n1, yb, n2)

@@ -14,8 +14,8 @@ from ._core import LevelResult, PValueResult, UpperTailResult, Interval
 capi = _core.Library("rankscore")
 
 
-def _test(fname, result, x, y, *extra):
-    xb, nx, yb, ny = _core.two_samples(x, y)
+def _test(fname, result, x, y, *extra, pooled=True):
+    xb, nx, yb, ny = _core.two_samples(x, y, pooled)
     p = _core.ref()
     stat = getattr(capi, fname)(xb, nx, yb, ny, _core.byref(p), *extra)
     return result(stat, p.value)
@@ -84,7 +84,7 @@ def wilcoxon_signed_test(x, y, tie_correction=True):
 
 def wald_wolfowitz(x, y, continuity=False):
     """Number of runs R and the level Phi(z) of the normal approximation."""
-    return _test("WaldWolfowitz", LevelResult, x, y, int(bool(continuity)))
+    return _test("WaldWolfowitz", LevelResult, x, y, int(bool(continuity)), pooled=False)
 
 
 def mcnemar_test(b, c):
@@ -101,12 +101,12 @@ def mcnemar_yates(b, c):
 
 def smirnov_exact_test(x, y):
     """Smirnov distance D and level K(sqrt(ne) D) (near 1 for a large D)."""
-    return _test("SmirnovExactTest", LevelResult, x, y)
+    return _test("SmirnovExactTest", LevelResult, x, y, pooled=False)
 
 
 def kuiper_exact_test(x, y):
     """Kuiper distance V and its upper tail (small for a large V)."""
-    return _test("KuiperExactTest", UpperTailResult, x, y)
+    return _test("KuiperExactTest", UpperTailResult, x, y, pooled=False)
 
 
 def chi_square_test(a, b, c, d, yates=False):
