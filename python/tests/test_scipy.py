@@ -1,9 +1,9 @@
 """Cross-checks against SciPy where the mathematics coincide."""
 import math
 
-import numpy as np
 import pytest
 
+np = pytest.importorskip("numpy")
 scipy = pytest.importorskip("scipy")
 from scipy import stats  # noqa: E402
 from scipy.cluster import hierarchy  # noqa: E402
