@@ -29,6 +29,10 @@ double OneSidedEcdfDistance(const double* x, short n, const double* y, short m) 
 
 double KuiperTailSum(double lambda) {
   if (lambda <= 0.0) return 0.0;
+  // Below 0.2 fifteen terms no longer reach the limit: the sum would fall
+  // to -15 as lambda falls to 0.  The full series lies within 6e-8 of its
+  // limit 0.5 there, so that is the value.
+  if (lambda < 0.2) return 0.5;
   double sum = 0.0;
   for (short i = 1; i <= 15; ++i) {
     const double s = 2.0 * i * i * lambda * lambda;
@@ -47,7 +51,9 @@ double LambdaDistribution(double lambda) {
     else
       sum -= e;
   }
-  return sum;
+  // Below about 0.218 the truncated sum is negative (down to -1 as lambda
+  // falls to 0), where the distribution function is below 6.2e-11: 0.
+  return sum < 0.0 ? 0.0 : sum;
 }
 
 }  // namespace numcore

@@ -131,7 +131,8 @@ I MatInvert(double* A, double* B, I n, SameIndex<I> m, double tol) {
 // dst = I (n x n).
 template <class I>
 void MatIdentity(double* A, I n) {
-  const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(n) * n;
+  // A negative order is an empty matrix (its square would be positive).
+  const std::ptrdiff_t count = n > 0 ? static_cast<std::ptrdiff_t>(n) * n : 0;
   for (std::ptrdiff_t i = 0; i < count; ++i) A[i] = 0.0;
   for (I k = 0; k < n; ++k) A[detail::At(k, k, n)] = 1.0;
 }
@@ -147,7 +148,7 @@ void VecCopy(const double* src, double* dst, I count) {
 // cannot be allocated (dst untouched) or -2 when src is singular.
 template <class I>
 I MatInvertCopy(const double* src, double* dst, I n) {
-  const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(n) * n;
+  const std::ptrdiff_t count = n > 0 ? static_cast<std::ptrdiff_t>(n) * n : 0;
   std::unique_ptr<double[]> scratch(new (std::nothrow) double[count > 0 ? count : 1]);
   if (!scratch) return static_cast<I>(-1);
   for (std::ptrdiff_t i = 0; i < count; ++i) scratch[i] = src[i];

@@ -90,10 +90,14 @@ double IncompleteGamma(double a, double x) {
   if (!(a > 0) || std::isinf(a) || std::isnan(x)) return kNaN;
   if (x <= a + 1) {
     // Series: terms are added until one falls below 1e-6 (absolute), so at
-    // least two are summed.
+    // least two are summed.  A subnormal a makes the first term 1/a
+    // infinite, and an infinite term never falls: the series then stops at
+    // the cap with NaN, as the continued fractions do.
     if (x < 1e-6) return 0;
     double term = 1 / a, sum = term, d = a;
+    long terms = 1;
     do {
+      if (++terms > kContinuedFractionCap) return kNaN;
       d = d + 1;
       term = term * x / d;
       sum = sum + term;

@@ -7,14 +7,16 @@
 // Outside their domains the functions return NaN instead of looping:
 // LogGamma for x <= 0, IncompleteGamma for a <= 0, IncompleteBeta for
 // a <= 0, b <= 0 or x outside [0, 1], and any NaN argument.  The continued
-// fractions stop after kContinuedFractionCap terms and then return NaN; the
-// cap never binds inside the domains.
+// fractions and the incomplete gamma series stop after kContinuedFractionCap
+// terms and then return NaN (the series reaches it only for a subnormal a,
+// whose first term 1/a is infinite); the cap never binds inside the domains.
 #pragma once
 
 namespace numcore {
 
-// Upper bound on the terms of each continued fraction.  Convergent inputs
-// need at most a few thousand terms even for parameters near 1e9.
+// Upper bound on the terms of each continued fraction and of the series.
+// Convergent inputs need at most a few thousand terms even for parameters
+// near 1e9.
 inline constexpr long kContinuedFractionCap = 10'000'000;
 
 // ln Γ(x) for x > 0 by the six-term Lanczos series (about 2e-10 absolute).

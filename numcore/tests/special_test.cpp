@@ -139,6 +139,8 @@ TEST(SpecialFunctions, OutsideTheDomainsGiveNaNWithoutHanging) {
       IncompleteBeta(2, 3, -0.1),
       IncompleteBeta(2, 3, nan),
       IncompleteBeta(inf, 3, 0.5),
+      IncompleteGamma(5e-309, 0.5),  // subnormal a: an infinite series term
+      ChiSquareDistribution(1e-308, 1),
       NormalDistribution(nan),
       TDistribution(5, nan),
   };

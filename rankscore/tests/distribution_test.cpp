@@ -43,7 +43,8 @@ TEST(KuiperExactTest, StatisticAndLevel) {
       {"one element inside x: V = 0 + 1/4", {1, 2, 3, 4}, {2.5}, 0.25, 0.4999999996},
       {"nx = ny = 5 shifted by two: ne = 2.5", {1, 2, 3, 4, 5}, {3, 4, 5, 6, 7}, 0.4,
        0.4997855252},
-      {"interleaved samples, unsorted input", {8, 0, 4}, {9, 3, 7, 5}, 1.0 / 12, 0.4500232859},
+      {"interleaved samples, unsorted input: lambda 0.109 is below 0.2, the limit 0.5",
+       {8, 0, 4}, {9, 3, 7, 5}, 1.0 / 12, 0.5},
   };
   for (const auto& c : cases) {
     double p = -1;
@@ -74,6 +75,22 @@ TEST(EcdfTests, SwappingTheSamplesChangesNothing) {
       }
     }
   }
+}
+
+// Two large samples a small distance apart: the scaled distance is far
+// below 0.2, where the fifteen- and thirty-one-term series leave [0, 1]
+// (to about -0.4 and -12 here); the levels are the series' limits instead.
+TEST(EcdfTests, SmallScaledDistancesKeepTheLevelsInRange) {
+  std::vector<double> x(1000), y(1000);
+  for (int i = 0; i < 1000; ++i) {
+    x[i] = i;
+    y[i] = i + 1.5;
+  }
+  double p = -1;
+  EXPECT_NEAR(SmirnovExactTest(x.data(), 1000, y.data(), 1000, &p), 0.002, 1e-15);
+  EXPECT_EQ(p, 0.0) << "K(0.045) is below 1e-50";
+  EXPECT_NEAR(KuiperExactTest(x.data(), 1000, y.data(), 1000, &p), 0.001, 1e-15);
+  EXPECT_EQ(p, 0.5) << "the Kuiper series tends to 0.5 for a small distance";
 }
 
 TEST(EcdfTests, EmptySampleGivesNaN) {
