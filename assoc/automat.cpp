@@ -54,5 +54,7 @@ short Automat(const double* X, short k, short n, const short* kinds, double* R) 
 }  // namespace assoc
 
 extern "C" short Automat(const double* X, short k, short n, const short* kinds, double* R) {
+  // A negative count would address columns before X.
+  if (n < 0) return -2;
   return assoc::Automat(X, k, n, kinds, R);
 }

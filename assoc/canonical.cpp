@@ -122,5 +122,7 @@ short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, sh
 extern "C" short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q,
                                               short n, short coefficient, double* r, double* B,
                                               double* A, double* chi2, double* df) {
+  // Negative counts would address columns before X and Y.
+  if (p < 1 || q < 1 || n < 0) return -2;
   return assoc::CanonicalCorrelationAnalysis(X, Y, p, q, n, coefficient, r, B, A, chi2, df);
 }

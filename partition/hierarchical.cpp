@@ -35,7 +35,8 @@ class Agglomeration {
     }
   }
 
-  double* Profile(int slot) { return &profile_[Index(slot, 0)]; }
+  // By pointer arithmetic: with p = 0 there are no profile values to index.
+  double* Profile(int slot) { return profile_.data() + Index(slot, 0); }
   int Size(int slot) const { return size_[slot]; }
   double& Value(int lower, int upper) { return value_[static_cast<size_t>(lower) * m_ + upper]; }
   const std::vector<int>& Live() const { return live_; }

@@ -158,6 +158,25 @@ TEST(CanonicalCorrelation, DegenerateProblemsReportMinusTwo) {
   }
 }
 
+TEST(CanonicalCorrelation, NegativeCountsAreRejectedUnread) {
+  // A negative order would square to a positive size in the inversion of
+  // Rxx, and a negative n would address columns before X and Y.
+  struct Case {
+    const char* why;
+    short p, q, n;
+  };
+  const Case cases[] = {
+      {"p < 0", -3, 2, 10}, {"p = 0", 0, 1, 10}, {"q < 0", 2, -1, 10}, {"n < 0", 2, 2, -5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Outputs o(2, 2);
+    EXPECT_EQ(Analyse(Concat(kA, kB), Concat(kB, kC), c.p, c.q, c.n, 0, o), -2);
+    EXPECT_EQ(o.A, Vec(4, kUnset));
+    EXPECT_EQ(o.B, Vec(4, kUnset));
+    EXPECT_EQ(o.r, Vec(2, kUnset));
+  }
+}
+
 TEST(CanonicalCorrelation, UnlistedCodeSelectsBravais) {
   // Bravais of a variable with itself is negative (-2/sqrt(ab)), so Ryy is
   // not positive definite; A and B are left holding Rxy and Ryy.

@@ -85,6 +85,15 @@ TEST(Automat, FailureKeepsOnlyThePairsFinishedBefore) {
   EXPECT_EQ(R[0], kUnset);
 }
 
+TEST(Automat, NegativeCountIsRejectedUnread) {
+  // Columns would start before X; the one value given is never read.
+  const Vec X = {1};
+  const short kinds[] = {0, 0, 0};
+  Vec R(9, kUnset);
+  EXPECT_EQ(Automat(X.data(), 3, -4, kinds, R.data()), -2);
+  EXPECT_EQ(R, Vec(9, kUnset));
+}
+
 struct GowerCase {
   const char* why;
   short n, p;

@@ -81,9 +81,9 @@ double Rao(const double* x, short nx, const double* y, short ny);
  * served as the tests fall (with 1: Kendall, with 2: Point) and ends the
  * call with -3 only against 0 or another such code.  The diagonal is 1.
  * R is k x k.  Status: 0; -1 allocation (in Automat or Kendall); -2 a
- * dichotomous variable with one category (Point); -3 as above.  After a
- * failure R holds only the pairs finished before the failing one and no
- * diagonal. */
+ * dichotomous variable with one category (Point), or n < 0 (nothing read
+ * or written); -3 as above.  After a failure R holds only the pairs
+ * finished before the failing one and no diagonal. */
 short Automat(const double* X, short k, short n, const short* kinds, double* R);
 
 /* Gower's similarity between the n objects of X (p x n by columns: object j
@@ -125,7 +125,8 @@ short Gram(const double* A, short n);
  * (1 - r_k^2) with h = (p + q + 1)/2 in integer division; df (q)
  * (p - j)(q - j); no significance is computed (chi2 on df degrees of
  * freedom is referred to the upper chi-square tail).  The caller keeps
- * n >= 2, 1 <= q <= p and p, q <= 181.  Status: 0; -1 allocation; -2 Rxx singular to 1e-6, Ryy
+ * n >= 2, 1 <= q <= p and p, q <= 181; p < 1, q < 1 or n < 0 returns -2
+ * with nothing written.  Status: 0; -1 allocation; -2 Rxx singular to 1e-6, Ryy
  * not positive definite, or an eigenvalue lambda not inside (0, 1) (NaN
  * included; for q > p some lambda is 0 in exact arithmetic, and the status
  * is -2 when rounding leaves it <= 0); -3 the eigen-decomposition did not

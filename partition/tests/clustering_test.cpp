@@ -160,4 +160,19 @@ TEST(Hierarchical, SingularCovarianceAndTrivialSizes) {
   EXPECT_EQ(first, std::vector<int>(3, -7)) << "m = 1 makes no step";
 }
 
+// Objects described by no variable are all at distance 0: every merge is at
+// 0 and follows the scan order, merging position 1 into position 0.
+TEST(Hierarchical, NoVariablesMergeAtDistanceZero) {
+  std::vector<int> first(3, -7), second(3, -7);
+  std::vector<double> dist(3, -7);
+  const double unused = 0;
+  for (int code : {0, 1, 3, 11}) {
+    SCOPED_TRACE(code);
+    ASSERT_EQ(King(&unused, 4, 0, code, first.data(), second.data(), dist.data()), 0);
+    EXPECT_EQ(first, std::vector<int>(3, 0));
+    EXPECT_EQ(second, std::vector<int>(3, 1));
+    EXPECT_EQ(dist, std::vector<double>(3, 0.0));
+  }
+}
+
 }  // namespace
