@@ -1,0 +1,41 @@
+// Generated calls of the clustering exports, with every distance code and
+// codes outside the list.  Size caps: the agglomerations search all pairs
+// at every step (m^3 p) and k-means may run 10000 passes of m K p, so
+// objects are driven up to 60 (200 for Ward) and variables up to 8.
+#include "robust.hpp"
+#include "statsuite/partition.h"
+
+namespace {
+using robust::kIterative;
+
+long Cells(int a, int b) { return a > 0 && b > 0 ? long{a} * b : 0; }
+int Code(robust::Gen& g) { return g.Chance(6) ? g.Pick({-1, 11, 1000, -2147483647 - 1}) : g.Below(11); }
+std::vector<double> Data(robust::Gen& g, int m, int p) {
+  auto x = g.Values(static_cast<int>(Cells(m, p)));
+  if (g.Chance(4))  // 0/1 profiles for the binary codes
+    for (auto& v : x) v = v > 0 ? 1 : 0;
+  return x;
+}
+}  // namespace
+
+ROBUST(partition, McQueen, kIterative) {
+  const int m = g.Count(60), p = g.Count(8), K = g.Count(8, {m, m + 1, 2147483647});
+  const auto data = Data(g, m, p);
+  auto assignment = robust::Buffer<int>(m);
+  auto centres = robust::Buffer(K <= m ? Cells(K, p) : 0);
+  FN(McQueen)(data.data(), m, p, K, Code(g), assignment.data(), centres.data());
+}
+ROBUST(partition, King, kIterative) {
+  const int m = g.Count(60), p = g.Count(8);
+  const auto data = Data(g, m, p);
+  auto first = robust::Buffer<int>(m - 1), second = robust::Buffer<int>(m - 1);
+  auto dist = robust::Buffer(m - 1);
+  FN(King)(data.data(), m, p, Code(g), first.data(), second.data(), dist.data());
+}
+ROBUST(partition, Ward, kIterative) {
+  const int m = g.Count(60, {200}), p = g.Count(8);
+  const auto data = Data(g, m, p);
+  auto first = robust::Buffer<int>(m - 1), second = robust::Buffer<int>(m - 1);
+  auto crit = robust::Buffer(m - 1);
+  FN(Ward)(data.data(), m, p, first.data(), second.data(), crit.data());
+}

@@ -1,0 +1,86 @@
+// Generated calls of the distribution functions: degrees of freedom,
+// levels and arguments from the whole double line, counts from the 16-bit
+// edges.
+#include "robust.hpp"
+#include "statsuite/tailprob.h"
+
+namespace {
+// A probability or NaN.  Up to 1e-9 beyond 1 is the approximations' own
+// error (the log-gamma series is good to about 2e-10; the runs distribution
+// sums exponentials of log-binomials that add up to 1 only in exact
+// arithmetic).
+bool Probability(double v) { return std::isnan(v) || (v >= 0 && v <= 1 + 1e-9); }
+double Df(robust::Gen& g) { return g.Chance(2) ? g.Below(60) + 1 : g.Scalar(); }
+}  // namespace
+
+using robust::kClosedForm;
+using robust::kIterative;
+
+ROBUST(tailprob, NormalDistribution, kClosedForm) {
+  c.Expect(Probability(FN(NormalDistribution)(g.Scalar())), "outside [0, 1]");
+}
+ROBUST(tailprob, InverseNormalDistribution, kClosedForm) {
+  FN(InverseNormalDistribution)(g.Level());
+}
+ROBUST(tailprob, ChiSquareDistribution, kClosedForm) {
+  c.Expect(Probability(FN(ChiSquareDistribution)(Df(g), g.Scalar())), "outside [0, 1]");
+}
+ROBUST(tailprob, FDistribution, kClosedForm) {
+  c.Expect(Probability(FN(FDistribution)(Df(g), Df(g), g.Scalar())), "outside [0, 1]");
+}
+ROBUST(tailprob, TDistribution, kClosedForm) {
+  c.Expect(Probability(FN(TDistribution)(Df(g), g.Scalar())), "outside [0, 1]");
+}
+ROBUST(tailprob, InverseTDistribution, kClosedForm) {
+  FN(InverseTDistribution)(Df(g), g.Level());
+}
+ROBUST(tailprob, NormalIntegral, kClosedForm) { FN(NormalIntegral)(g.Scalar()); }
+ROBUST(tailprob, InverseChiSquareDistribution, kClosedForm) {
+  const double df = Df(g), p = g.Level();
+  c.Note(df, p);
+  FN(InverseChiSquareDistribution)(df, p);
+}
+ROBUST(tailprob, ChiSquareDistributionNC, kIterative) {
+  c.Expect(Probability(FN(ChiSquareDistributionNC)(Df(g), g.Scalar(), g.Scalar())),
+           "outside [0, 1]");
+}
+ROBUST(tailprob, InverseChiSquareDistributionNC, kClosedForm) {
+  FN(InverseChiSquareDistributionNC)(Df(g), g.Scalar(), g.Level());
+}
+ROBUST(tailprob, GammaDistribution, kClosedForm) {
+  const double x = g.Scalar(), shape = g.Scalar(), scale = g.Scalar(), shift = g.Scalar();
+  c.Note(x, shape, scale, shift);
+  c.Expect(Probability(FN(GammaDistribution)(x, shape, scale, shift)), "outside [0, 1]");
+}
+ROBUST(tailprob, PagurovaDistribution, kClosedForm) {
+  c.Expect(Probability(FN(PagurovaDistribution)(Df(g), Df(g), g.Level(), g.Scalar())),
+           "outside [0, 1]");
+}
+ROBUST(tailprob, InversePagurovaDistribution, kClosedForm) {
+  FN(InversePagurovaDistribution)(Df(g), Df(g), g.Level(), g.Level());
+}
+ROBUST(tailprob, LambdaDistribution, kClosedForm) {
+  c.Expect(Probability(FN(LambdaDistribution)(g.Scalar())), "outside [0, 1]");
+}
+// Sizes up to the 32767 limit: the exact runs distribution is linear in
+// n1 + n2 per term.
+ROBUST(tailprob, InverseSerialDistribution, robust::kSorting) {
+  const short n1 = g.Short(60, {32767, 16384}), n2 = g.Short(60, {32767, 16383});
+  const short r = g.Short(120, {32767, -32768});
+  c.Note(n1, n2, r);
+  c.Expect(Probability(FN(InverseSerialDistribution)(n1, n2, r)), "outside [0, 1]");
+}
+ROBUST(tailprob, SmirnovGrubbsDistribution, kClosedForm) {
+  FN(SmirnovGrubbsDistribution)(g.Short(100, {32767}), g.Level());
+}
+ROBUST(tailprob, ThompsonDistribution, kClosedForm) {
+  FN(ThompsonDistribution)(g.Short(100, {32767}), g.Level());
+}
+ROBUST(tailprob, RangeStudentDistribution, kIterative) {
+  c.Expect(Probability(FN(RangeStudentDistribution)(g.Scalar(), g.Short(30, {32767}),
+                                                    g.Short(60, {32767}))),
+           "outside [0, 1]");
+}
+ROBUST(tailprob, DunnDistribution, kClosedForm) {
+  FN(DunnDistribution)(g.Scalar(), g.Short(30, {32767}));
+}
