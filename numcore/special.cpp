@@ -124,7 +124,18 @@ double IncompleteBeta(double a, double b, double x) {
   double v = 0;
   if (!(y < 1e-8)) {
     const double w = BetaContinuedFraction(p, q, y);
-    v = (PowerOf(1 - y, q) * PowerOf(y, p) / p) / BetaFunction(p, q) * w;
+    const double powers = PowerOf(1 - y, q) * PowerOf(y, p);
+    const double beta = BetaFunction(p, q);
+    if (std::isnormal(powers) && std::isnormal(powers / p) && std::isnormal(beta)) {
+      v = (powers / p) / beta * w;
+    } else {
+      // For large p and q the powers and B(p, q) underflow together (0/0
+      // near y = 1/2 from p + q of about 1075 on); their quotient is then
+      // formed in logarithms from the same factors.
+      v = std::exp(q * std::log(1 - y) + p * std::log(y) - std::log(p) -
+                   (LogGamma(p) + LogGamma(q) - LogGamma(p + q))) *
+          w;
+    }
   }
   return complement ? 1 - v : v;
 }

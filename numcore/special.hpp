@@ -33,7 +33,9 @@ short IsEven(short n);
 // Regularized lower incomplete gamma function P(a, x); 0 for x < 1e-6,
 // 1 for x = +∞.
 double IncompleteGamma(double a, double x);
-// Regularized incomplete beta function I_x(a, b).
+// Regularized incomplete beta function I_x(a, b).  Where the powers
+// (1-y)^q y^p / p or B(p, q) of the final quotient leave the normal range
+// (large a and b), the quotient is formed in logarithms instead of as 0/0.
 double IncompleteBeta(double a, double b, double x);
 // Φ(x), the standard normal distribution function.  Exactly 0.5 for
 // |x| below about 0.0014142.

@@ -35,7 +35,11 @@ double InverseNormalDistribution(double p);
 double ChiSquareDistribution(double df, double x);
 
 /* Upper tail P(F >= f) of the F distribution with df1 (numerator) and df2
- * (denominator) degrees of freedom, both > 0; 1 for f = 0. */
+ * (denominator) degrees of freedom, both > 0; 1 for f = 0.  Where both
+ * degrees of freedom are large (from about 1075 on each side) the powers
+ * and the beta function inside the incomplete beta function underflow
+ * together; their quotient is then formed in logarithms rather than as
+ * 0/0, and elsewhere the digits are those of the plain quotient. */
 double FDistribution(double df1, double df2, double f);
 
 /* Distribution function P(T <= t) of Student's t with df > 0 degrees of

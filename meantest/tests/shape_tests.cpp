@@ -35,6 +35,23 @@ TEST(FTest, LargerVarianceOverSmallerWithItsDegreesOfFreedom) {
   }
 }
 
+TEST(FTest, LargeSamplesHaveAFiniteTail) {
+  // 1400 values per sample: the upper tail on (1399, 1399) degrees of freedom
+  // (R's pf) must not be 0/0 from an underflowing beta function.
+  Vec x, y;
+  for (int cycle = 0; cycle < 200; ++cycle)
+    for (int i = 0; i < 7; ++i) {
+      x.push_back(i);
+      y.push_back(i * 1.05);
+    }
+  for (const bool swapped : {false, true}) {
+    double out = -1;
+    const double f = swapped ? FTest(y.data(), N(y), x.data(), N(x), &out) : FTest(x.data(), N(x), y.data(), N(y), &out);
+    EXPECT_NEAR(f, 1.1025, 1e-12) << "swapped " << swapped;
+    EXPECT_NEAR(out, 0.034059340913176, 1e-8) << "swapped " << swapped;
+  }
+}
+
 TEST(CramerTest, NormalLevelOfTheStandardisedDifference) {
   struct Case {
     Vec x, y;

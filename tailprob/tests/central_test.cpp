@@ -117,6 +117,24 @@ TEST(GammaDistribution, Table) {
   EXPECT_EQ(GammaDistribution(7, 2, 3, 0), numcore::IncompleteGamma(2, 7.0 / 3)) << "exactly the core routine";
 }
 
+TEST(FDistribution, ManyDegreesOfFreedomOnBothSides) {
+  // References: R's pf (upper tail).  From about 1075 degrees of freedom on
+  // both sides the powers and the beta function of the incomplete beta
+  // function underflow together; their quotient must not become 0/0.
+  const struct {
+    double df1, df2, f, want;
+    const char* why;
+  } cases[] = {
+      {1000, 1000, 1.1, 0.0659919262869, "below the underflow"},
+      {1070, 1070, 1.1, 0.0595953141715, "B(535, 535) subnormal: 0 without care"},
+      {1100, 1100, 0.9, 0.959629769213, "0/0 without care, lower half"},
+      {2000, 2000, 1.1, 0.0165638995531, "equal degrees of freedom"},
+      {319, 11526, 1.09565, 0.119056671307, "unequal: a subnormal quotient would be 0.133"},
+      {50000, 80000, 1.01, 0.108364636099, "large samples"},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(FDistribution(c.df1, c.df2, c.f), c.want, 1e-8) << c.why;
+}
+
 TEST(CentralDistributions, LimitsOfTheSearches) {
   EXPECT_EQ(InverseChiSquareDistribution(4, 1.0), 0.0) << "upper tail 1 is reached at 0";
   const double at_zero = InverseChiSquareDistribution(4, 0.0);
