@@ -131,7 +131,7 @@ I Kendall(const double* x, const double* y, I n, double* tau) {
   const double ty = detail::TiedPairs(sorted.get(), n);
 
   long long s = 0;
-  if (!detail::KendallS(rx.get(), ry.get(), n, &s)) return static_cast<I>(-1);
+  if (!detail::KendallS(rx.get(), ry.get(), n, &s, px.get())) return static_cast<I>(-1);
   const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
   const double denom = (n0 - tx) * (n0 - ty);
   *tau = denom == 0.0 ? 0.0 : static_cast<double>(s) / std::sqrt(denom);

@@ -25,36 +25,43 @@ long long PairsWithinRuns(std::ptrdiff_t n, Equal equal) {
   return pairs;
 }
 
-// Sorts v[0 ... n-1] ascending by a bottom-up merge through buf (n
-// entries) and returns the number of strict inversions (i < j, v_i > v_j).
+// Sorts v[0 ... n-1] ascending by a bottom-up merge, using buf (n entries)
+// as the other half of a ping-pong pair, and returns the number of strict
+// inversions (i < j, v_i > v_j).
 inline long long MergeCountInversions(double* v, double* buf, std::ptrdiff_t n) {
   long long inversions = 0;
+  double* from = v;
+  double* to = buf;
   for (std::ptrdiff_t width = 1; width < n; width *= 2) {
     for (std::ptrdiff_t lo = 0; lo < n; lo += 2 * width) {
       const std::ptrdiff_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
       std::ptrdiff_t i = lo, j = mid, k = lo;
       while (i < mid && j < hi) {
-        if (v[j] < v[i]) {
-          inversions += mid - i;  // v[j] is below every remaining left value
-          buf[k++] = v[j++];
+        if (from[j] < from[i]) {
+          inversions += mid - i;  // from[j] is below every remaining left value
+          to[k++] = from[j++];
         } else {
-          buf[k++] = v[i++];
+          to[k++] = from[i++];
         }
       }
-      while (i < mid) buf[k++] = v[i++];
-      while (j < hi) buf[k++] = v[j++];
+      while (i < mid) to[k++] = from[i++];
+      while (j < hi) to[k++] = from[j++];
     }
-    std::copy(buf, buf + n, v);
+    std::swap(from, to);
   }
+  if (from != v) std::copy(from, from + n, v);
   return inversions;
 }
 
 // S as the exact integer n0 - n1 - n2 + n3 - 2 D: n0 all pairs, n1 and n2
 // the pairs tied in a and in b, n3 those tied in both, D the discordant
 // pairs, counted as the strict inversions of b once the pairs are sorted by
-// (a, b).  Returns false when the scratch cannot be allocated.
+// (a, b).  `order`, when given, lists the indices 0 ... n-1 by
+// non-decreasing a (the permutation of a sort of a), so that only runs of
+// equal a need sorting by b.  Returns false when the scratch cannot be
+// allocated.
 template <class I>
-bool KendallS(const double* a, const double* b, I n, long long* s) {
+bool KendallS(const double* a, const double* b, I n, long long* s, const I* order = nullptr) {
   struct Pair {
     double a, b;
   };
@@ -62,10 +69,22 @@ bool KendallS(const double* a, const double* b, I n, long long* s) {
   std::unique_ptr<Pair[]> pairs(new (std::nothrow) Pair[count > 0 ? count : 1]);
   std::unique_ptr<double[]> v(new (std::nothrow) double[count > 0 ? 2 * count : 1]);
   if (!pairs || !v) return false;
-  for (std::ptrdiff_t i = 0; i < count; ++i) pairs[i] = {a[i], b[i]};
-  std::sort(pairs.get(), pairs.get() + count, [](const Pair& l, const Pair& r) {
-    return l.a < r.a || (l.a == r.a && l.b < r.b);
-  });
+  if (order != nullptr) {
+    for (std::ptrdiff_t k = 0; k < count; ++k) pairs[k] = {a[order[k]], b[order[k]]};
+    auto byB = [](const Pair& l, const Pair& r) { return l.b < r.b; };
+    std::ptrdiff_t run = 0;
+    for (std::ptrdiff_t k = 1; k <= count; ++k) {
+      if (k == count || pairs[k].a != pairs[run].a) {
+        if (k - run > 1) std::sort(pairs.get() + run, pairs.get() + k, byB);
+        run = k;
+      }
+    }
+  } else {
+    for (std::ptrdiff_t i = 0; i < count; ++i) pairs[i] = {a[i], b[i]};
+    std::sort(pairs.get(), pairs.get() + count, [](const Pair& l, const Pair& r) {
+      return l.a < r.a || (l.a == r.a && l.b < r.b);
+    });
+  }
   const long long n1 = PairsWithinRuns(count, [&](auto i, auto j) { return pairs[i].a == pairs[j].a; });
   const long long n3 = PairsWithinRuns(count, [&](auto i, auto j) {
     return pairs[i].a == pairs[j].a && pairs[i].b == pairs[j].b;

@@ -87,158 +87,198 @@ inline std::uint64_t OrderKey(double v) {
   return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 
-// The same sort in O(n log n).  What the scan does, step by step:
-// - When x[i] is NaN every comparison with it is false, so the scan keeps i
-//   and nothing moves; a NaN is never picked either, so NaNs stay where
-//   they are.
-// - Otherwise the scan picks, among the non-NaN values of i … n−1, the
-//   first (last) position holding the smallest value, or the last position
-//   holding the largest for the descending sort, ties being exact equality
-//   (−0 == +0).  So the values are placed group by group (a group: all
-//   elements of one value), in increasing (decreasing) order of value, and
-//   the only element that moves besides the one placed is x[i], which goes
-//   to the candidate's position.
-// Each group therefore keeps the set of positions its elements occupy in a
-// heap (smallest position on top for the first minimum, largest for the
-// two "last" rules).  A step takes the top of the current group's heap as
-// the candidate and, when x[i] belongs to another group (or the same one,
-// for the last rules), replaces position i by the candidate's position in
-// that group's heap.  The groups come from a stable radix sort of the order
-// keys of the non-NaN values.  Returns false, having done nothing, when
-// the scratch cannot be allocated.
-template <Pick P, class Carry>
-bool SelectionSortGroups(double* x, Index n, Carry carry) {
+// Sorts the n pairs (keys[k], ids[k]) by key, stably, with an LSD radix
+// sort of 8 bits a pass through the buffers keysTmp and idsTmp; a pass whose
+// digit is the same for every key is skipped.  Returns 0 when the result
+// is in keys/ids, 1 when it is in the tmp buffers, −1 when the counters
+// cannot be allocated.
+inline int RadixSortByKey(std::uint64_t* keys, std::int32_t* ids, std::uint64_t* keysTmp,
+                          std::int32_t* idsTmp, Index n) {
+  std::unique_ptr<Index[]> countBuf(new (std::nothrow) Index[8 * 256]());
+  if (!countBuf) return -1;
+  Index* count = countBuf.get();
+  for (Index k = 0; k < n; ++k) {
+    for (int d = 0; d < 8; ++d) ++count[d * 256 + ((keys[k] >> (8 * d)) & 0xFF)];
+  }
+  bool swapped = false;
+  for (int d = 0; d < 8 && n > 0; ++d) {
+    Index* c = count + d * 256;
+    if (c[(keys[0] >> (8 * d)) & 0xFF] == n) continue;
+    Index sum = 0;
+    for (int b = 0; b < 256; ++b) {
+      const Index t = c[b];
+      c[b] = sum;
+      sum += t;
+    }
+    for (Index k = 0; k < n; ++k) {
+      const Index to = c[(keys[k] >> (8 * d)) & 0xFF]++;
+      keysTmp[to] = keys[k];
+      idsTmp[to] = ids[k];
+    }
+    std::swap(keys, keysTmp);
+    std::swap(ids, idsTmp);
+    swapped = !swapped;
+  }
+  return swapped ? 1 : 0;
+}
+
+// Groups the non-NaN values of x[0 … n−1] by exact equality, numbered 0 …
+// G−1 in increasing order of value: groupAt[k] receives the group of x[k]
+// (left alone for a NaN), initial[start[g] … start[g+1]−1] the positions of
+// group g in increasing order, start[G] the number of non-NaN values.  The
+// values are first numbered in order of appearance through a hash table of
+// their order keys, then only the G distinct keys are sorted.  `scratch`
+// holds 3n entries.  Returns G, or −1 when the scratch cannot be allocated.
+inline Index GroupEqualKeys(const double* x, Index n, std::int32_t* groupAt, std::int32_t* start,
+                            std::int32_t* initial, std::int32_t* scratch) {
   using Key = std::uint64_t;
   using Pos = std::int32_t;
-  constexpr bool kSmallestTop = P == Pick::FirstMin;  // heap order of positions
-  constexpr bool kIncreasing = P != Pick::LastMax;    // order of the groups
+  int bits = 1;
+  while ((Index{1} << bits) < 2 * n) ++bits;
+  const Index slots = Index{1} << bits;
+  std::unique_ptr<Key[]> table(new (std::nothrow) Key[slots + 2 * n]);
+  std::unique_ptr<Pos[]> tableId(new (std::nothrow) Pos[slots]);
+  if (!table || !tableId) return -1;
+  for (Index k = 0; k < slots; ++k) tableId[k] = -1;
+  Key* distinct = table.get() + slots;  // keys of the groups in order of appearance
+  Key* distinctTmp = distinct + n;
+  Pos* count = scratch;                 // per group in order of appearance
+  Pos* ids = scratch + n;
+  Pos* idsTmp = scratch + 2 * n;
 
-  std::unique_ptr<Key[]> keyBuf(new (std::nothrow) Key[2 * n]);
-  std::unique_ptr<Pos[]> posBuf(new (std::nothrow) Pos[5 * n + 1]);
-  if (!keyBuf || !posBuf) return false;
-  Key* keys = keyBuf.get();
-  Key* keysTmp = keys + n;
-  Pos* heap = posBuf.get();    // positions by group: the groups' heaps
-  Pos* heapTmp = heap + n;
-  Pos* groupAt = heap + 2 * n; // group of the element at a position
-  Pos* slotOf = heap + 3 * n;  // index in `heap` of a position
-  Pos* start = heap + 4 * n;   // first heap index of each group, and the end
-
-  // Stable LSD radix sort of the non-NaN positions by key, 8 bits a pass;
-  // a pass whose digit is the same for every key is skipped.
-  Index m = 0;
-  for (Index k = 0; k < n; ++k) {
-    if (x[k] == x[k]) {
-      keys[m] = OrderKey(x[k]);
-      heap[m++] = static_cast<Pos>(k);
-    }
-  }
-  {
-    std::unique_ptr<Index[]> countBuf(new (std::nothrow) Index[8 * 256]());
-    if (!countBuf) return false;
-    Index* count = countBuf.get();
-    for (Index k = 0; k < m; ++k) {
-      for (int d = 0; d < 8; ++d) ++count[d * 256 + ((keys[k] >> (8 * d)) & 0xFF)];
-    }
-    for (int d = 0; d < 8 && m > 0; ++d) {
-      Index* c = count + d * 256;
-      if (c[(keys[0] >> (8 * d)) & 0xFF] == m) continue;
-      Index sum = 0;
-      for (int b = 0; b < 256; ++b) {
-        const Index t = c[b];
-        c[b] = sum;
-        sum += t;
-      }
-      for (Index k = 0; k < m; ++k) {
-        const Index to = c[(keys[k] >> (8 * d)) & 0xFF]++;
-        keysTmp[to] = keys[k];
-        heapTmp[to] = heap[k];
-      }
-      std::swap(keys, keysTmp);
-      std::swap(heap, heapTmp);
-    }
-  }
-
-  // Groups of equal keys; positions ascend within each (the sort is
-  // stable), which is a valid heap with the smallest on top; reversed, one
-  // with the largest on top.
   Index groups = 0;
-  for (Index k = 0; k < m; ++k) {
-    if (k == 0 || keys[k] != keys[k - 1]) start[groups++] = static_cast<Pos>(k);
-  }
-  start[groups] = static_cast<Pos>(m);
-  for (Index g = 0; g < groups; ++g) {
-    if constexpr (!kSmallestTop) std::reverse(heap + start[g], heap + start[g + 1]);
-    for (Index k = start[g]; k < start[g + 1]; ++k) {
-      groupAt[heap[k]] = static_cast<Pos>(g);
-      slotOf[heap[k]] = static_cast<Pos>(k);
+  for (Index k = 0; k < n; ++k) {
+    if (!(x[k] == x[k])) continue;
+    const Key key = OrderKey(x[k]);
+    Index h = static_cast<Index>((key * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
+    while (tableId[h] >= 0 && table[h] != key) h = (h + 1) & (slots - 1);
+    if (tableId[h] < 0) {
+      table[h] = key;
+      tableId[h] = static_cast<Pos>(groups);
+      distinct[groups] = key;
+      count[groups] = 0;
+      ++groups;
     }
+    groupAt[k] = tableId[h];
+    ++count[tableId[h]];
   }
 
-  auto above = [](Pos a, Pos b) { return kSmallestTop ? a < b : a > b; };
-  auto place = [&](Index slot, Pos p) {
-    heap[slot] = p;
-    slotOf[p] = static_cast<Pos>(slot);
-  };
-  auto siftDown = [&](Index base, Index size, Index rel) {
-    const Pos item = heap[base + rel];
-    for (;;) {
-      Index child = 2 * rel + 1;
-      if (child >= size) break;
-      if (child + 1 < size && above(heap[base + child + 1], heap[base + child])) ++child;
-      if (!above(heap[base + child], item)) break;
-      place(base + rel, heap[base + child]);
-      rel = child;
+  // Order of the groups by value; then renumber them in that order.
+  for (Index g = 0; g < groups; ++g) ids[g] = static_cast<Pos>(g);
+  const int where = RadixSortByKey(distinct, ids, distinctTmp, idsTmp, groups);
+  if (where < 0) return -1;
+  const Pos* order = where == 1 ? idsTmp : ids;
+  Pos* rank = where == 1 ? ids : idsTmp;  // the other buffer
+  Index sum = 0;
+  for (Index r = 0; r < groups; ++r) {
+    rank[order[r]] = static_cast<Pos>(r);
+    start[r] = static_cast<Pos>(sum);
+    sum += count[order[r]];
+  }
+  start[groups] = static_cast<Pos>(sum);
+  // Positions into their groups in increasing order (a counting sort).
+  for (Index r = 0; r < groups; ++r) count[r] = start[r];
+  for (Index k = 0; k < n; ++k) {
+    if (!(x[k] == x[k])) continue;
+    const Pos g = rank[groupAt[k]];
+    groupAt[k] = g;
+    initial[count[g]++] = static_cast<Pos>(k);
+  }
+  return groups;
+}
+
+// The same sort in O(n log n).  What the scan does, step by step:
+// - When x[i] is NaN every comparison with it is false, so the scan keeps i
+//   and nothing moves; a NaN is never picked either, so NaNs stay put.
+// - Otherwise it picks, among the non-NaN values of i … n−1, the first
+//   (last) position holding the smallest value, or the last position
+//   holding the largest for the descending sort, ties being exact equality
+//   (−0 == +0).  So the values are placed group by group (a group: the
+//   elements of one value) in increasing (decreasing) order of value, and
+//   besides the element placed only x[i] moves: to the candidate's place.
+// Hence a group's elements keep their positions until the group's turn,
+// except one that stands at i, which jumps to the candidate's position.
+// Every position a group ever held that is still ≥ i is one it holds now
+// (a position below i is done with, and a position joins a group at most
+// once), so each group keeps a list of its initial positions plus those it
+// was moved to, and at its turn takes those ≥ i, sorted.  During its turn
+// the first-minimum rule places them in increasing order; the last rules
+// take the largest, where an element of the group standing at i moves to
+// the candidate's place, so that place stays the group's and only i (the
+// smallest) drops out.  Returns false, having done nothing, when the
+// scratch cannot be allocated.
+template <Pick P, class Carry>
+bool SelectionSortGroups(double* x, Index n, Carry carry) {
+  using Pos = std::int32_t;
+  constexpr bool kFirst = P == Pick::FirstMin;       // increasing positions in a turn
+  constexpr bool kIncreasing = P != Pick::LastMax;   // order of the groups
+
+  std::unique_ptr<Pos[]> posBuf(new (std::nothrow) Pos[10 * n + 1]);
+  if (!posBuf) return false;
+  Pos* initial = posBuf.get();       // positions by group, ascending within a group
+  Pos* groupAt = initial + n;        // group of the element at a position
+  Pos* movedHead = initial + 2 * n;  // per group: its last move, or −1
+  Pos* movedNext = initial + 3 * n;  // per move: the group's previous move
+  Pos* movedTo = initial + 4 * n;    // per move: the position moved to
+  Pos* turn = initial + 5 * n;       // the current group's positions
+  Pos* scratch = initial + 6 * n;    // 3n: the grouping's work space
+  Pos* start = initial + 9 * n;      // first index in `initial` of each group
+
+  const Index groups = GroupEqualKeys(x, n, groupAt, start, initial, scratch);
+  if (groups < 0) return false;
+  for (Index g = 0; g < groups; ++g) movedHead[g] = -1;
+  Index moves = 0;
+
+  // The positions group g holds at step i, in the order its turn takes them.
+  auto beginTurn = [&](Index g, Index i) {
+    Index t = 0;
+    for (Index k = start[g]; k < start[g + 1]; ++k) {
+      if (initial[k] >= i) turn[t++] = initial[k];
     }
-    place(base + rel, item);
-  };
-  auto siftUp = [&](Index base, Index rel) {
-    const Pos item = heap[base + rel];
-    while (rel > 0) {
-      const Index parent = (rel - 1) / 2;
-      if (!above(item, heap[base + parent])) break;
-      place(base + rel, heap[base + parent]);
-      rel = parent;
+    for (Pos e = movedHead[g]; e >= 0; e = movedNext[e]) {
+      if (movedTo[e] >= i) turn[t++] = movedTo[e];
     }
-    place(base + rel, item);
+    if constexpr (kFirst) {
+      std::sort(turn, turn + t);
+    } else {
+      std::sort(turn, turn + t, [](Pos a, Pos b) { return a > b; });
+    }
+    return t;
   };
 
   Index g = kIncreasing ? 0 : groups - 1;
-  Index size = groups > 0 ? start[g + 1] - start[g] : 0;  // current group's heap
+  Index left = groups > 0 ? beginTurn(g, 0) : 0;  // elements of g not yet placed
+  Index next = 0;                                  // turn[next]: the candidate
   for (Index i = 0; i < n; ++i) {
     if (!(x[i] == x[i])) {
       carry(i, i);
       continue;
     }
-    while (size == 0) {
+    while (left == 0) {
       g += kIncreasing ? 1 : -1;
-      size = start[g + 1] - start[g];
+      left = beginTurn(g, i);
+      next = 0;
     }
-    const Index base = start[g];
-    const Pos cand = heap[base];
-    --size;
-    if (size > 0) {
-      place(base, heap[base + size]);
-      siftDown(base, size, 0);
-    }
-    if (cand != i) {
-      // x[i] moves to the candidate's position: in its group's heap the
-      // (later) position cand replaces i.
-      const Pos w = groupAt[i];
-      const Index wbase = start[w];
-      const Index slot = slotOf[i];
-      place(slot, cand);
-      if constexpr (kSmallestTop) {
-        siftDown(wbase, w == g ? size : start[w + 1] - wbase, slot - wbase);
-      } else {
-        siftUp(wbase, slot - wbase);
+    const Index cand = turn[next];
+    --left;
+    if (!kFirst && groupAt[i] == g) {
+      // x[i] takes the candidate's place, which stays the group's; i is
+      // the smallest of the group's positions and drops out.
+      if (cand == i) ++next;
+    } else {
+      ++next;
+      if (cand != i) {
+        const Pos w = groupAt[i];
+        movedTo[moves] = static_cast<Pos>(cand);
+        movedNext[moves] = movedHead[w];
+        movedHead[w] = static_cast<Pos>(moves++);
+        groupAt[cand] = w;
       }
-      groupAt[cand] = w;
     }
     const double v = x[i];
     x[i] = x[cand];
     x[cand] = v;
-    carry(i, static_cast<Index>(cand));
+    carry(i, cand);
   }
   return true;
 }

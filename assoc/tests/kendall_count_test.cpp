@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -36,6 +38,23 @@ long long FastS(const std::vector<double>& a, const std::vector<double>& b) {
   return s;
 }
 
+// The same count given the indices in an order of non-decreasing a, with
+// equal a in an arbitrary (here reversed) order.
+long long FastSWithOrder(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<int> order(a.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int i, int j) { return a[i] < a[j]; });
+  for (std::size_t k = 0; k < order.size();) {
+    std::size_t e = k;
+    while (e < order.size() && a[order[e]] == a[order[k]]) ++e;
+    std::reverse(order.begin() + static_cast<std::ptrdiff_t>(k), order.begin() + static_cast<std::ptrdiff_t>(e));
+    k = e;
+  }
+  long long s = -1;
+  EXPECT_TRUE(assoc::detail::KendallS(a.data(), b.data(), static_cast<int>(a.size()), &s, order.data()));
+  return s;
+}
+
 // Values on a grid of `levels` half-steps: few levels give heavy ties.
 std::vector<double> Sample(std::mt19937& rng, std::size_t n, int levels) {
   std::uniform_int_distribution<int> level(0, levels - 1);
@@ -60,6 +79,7 @@ TEST(KendallCount, HandPickedPairs) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FastS(c.a, c.b), c.s) << c.why;
+    EXPECT_EQ(FastSWithOrder(c.a, c.b), c.s) << c.why;
     EXPECT_EQ(LiteralS(c.a, c.b), c.s) << c.why;
   }
 }
@@ -71,7 +91,9 @@ TEST(KendallCount, GeneratedSamplesMatchThePairSum) {
     const int la = std::uniform_int_distribution<int>(1, 40)(rng);
     const int lb = std::uniform_int_distribution<int>(1, 40)(rng);
     const auto a = Sample(rng, n, la), b = Sample(rng, n, lb);
-    ASSERT_EQ(FastS(a, b), LiteralS(a, b)) << "iteration " << iter << " n=" << n;
+    const long long literal = LiteralS(a, b);
+    ASSERT_EQ(FastS(a, b), literal) << "iteration " << iter << " n=" << n;
+    ASSERT_EQ(FastSWithOrder(a, b), literal) << "iteration " << iter << " n=" << n;
   }
 }
 
