@@ -45,6 +45,10 @@ void PercentOfVariance(const double* R, short n, const double* F, double* pct, s
   for (short i = 0; i < n; ++i) total += R[static_cast<std::ptrdiff_t>(i) * (n + 1)];
   // A percentage of a zero total is undefined.
   const double quiet_nan = std::numeric_limits<double>::quiet_NaN();
+  if (n < 1) {  // no variables: T = 0, and no column of F to address
+    for (short k = 0; k < nf; ++k) pct[k] = quiet_nan;
+    return;
+  }
   for (short k = 0; k < nf; ++k) {
     const double* column = F + static_cast<std::ptrdiff_t>(k) * n;
     double squares = 0.0;

@@ -53,8 +53,9 @@ short PrincipalFactor(const double* R, short n, double* F, short* nf);
 /* Share of the total variance explained by each of the first nf factors:
  * pct[k] = (sum of squared loadings of column k of F) / (0.01·T), with T the
  * diagonal sum of R (n x n) and F n x nf.  For loadings from PrincipalFactor
- * the sum of squares is the eigenvalue.  When T is exactly 0 every pct[k] is
- * NaN.  Nothing is written for nf < 1. */
+ * the sum of squares is the eigenvalue.  When T is exactly 0 (also for
+ * n < 1, where neither R nor F is read) every pct[k] is NaN.  Nothing is
+ * written for nf < 1. */
 void PercentOfVariance(const double* R, short n, const double* F, double* pct, short nf);
 
 /* Varimax rotation of the loadings F (n variables x m factors), in place,

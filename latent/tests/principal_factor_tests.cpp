@@ -157,6 +157,14 @@ TEST(PercentOfVariance, SharesOfTheDiagonalSum) {
   pct = {7.0, 7.0};
   PercentOfVariance(R.data(), 2, F.data(), pct.data(), 0);
   EXPECT_EQ(pct[0], 7.0);
+
+  // No variables (n < 1): the total is 0, and no column of F is addressed
+  // (a negative n would place the columns before F).
+  for (short n : {0, -3}) {
+    pct = {7.0, 7.0};
+    PercentOfVariance(R.data(), n, nullptr, pct.data(), 2);
+    EXPECT_TRUE(std::isnan(pct[0]) && std::isnan(pct[1])) << n;
+  }
 }
 
 TEST(VectorSum, AccumulatesInIndexOrder) {

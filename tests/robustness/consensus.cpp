@@ -52,3 +52,11 @@ ROBUST(consensus, Thurstone27, kIterative) {
   auto x = robust::Buffer(n);
   FN(Thurstone27)(A.data(), n, x.data());
 }
+
+// The iteration limit of the power method, reached once: eigenvalues 1 and
+// -1, so the iterates alternate.
+ROBUST_FIXED(consensus, Thurstone27, iteration_limit, kIterative) {
+  const double A[] = {1, 0, 0, -1};
+  double x[2];
+  c.Expect(FN(Thurstone27)(A, 2, x) == -3, "300 alternating iterates give -3");
+}

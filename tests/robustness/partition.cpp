@@ -39,3 +39,13 @@ ROBUST(partition, Ward, kIterative) {
   auto crit = robust::Buffer(m - 1);
   FN(Ward)(data.data(), m, p, first.data(), second.data(), crit.data());
 }
+
+// The pass limit, reached once: under the phi distance the assignments of
+// these 0/1-coded profiles cycle without the objective repeating.
+ROBUST_FIXED(partition, McQueen, pass_limit, kIterative) {
+  const double data[] = {0, 1, 0, 1, 1, 2, 0, 1, 2, 1};
+  int assignment[5];
+  double centres[6] = {-7, -7, -7, -7, -7, -7};
+  c.Expect(FN(McQueen)(data, 5, 2, 3, 9, assignment, centres) == -3 && centres[0] == -7,
+           "10000 passes without the objective repeating give -3, centres unwritten");
+}

@@ -84,3 +84,14 @@ ROBUST(tailprob, RangeStudentDistribution, kIterative) {
 ROBUST(tailprob, DunnDistribution, kClosedForm) {
   FN(DunnDistribution)(g.Scalar(), g.Short(30, {32767}));
 }
+
+// The term caps of the special functions, each reached once.
+ROBUST_FIXED(tailprob, FDistribution, continued_fraction_cap, kIterative) {
+  // Half-degrees of freedom of 5e16 need more than 1e7 terms of the
+  // incomplete beta continued fraction.
+  c.Expect(std::isnan(FN(FDistribution)(1e17, 1e17, 1.0)), "the capped fraction gives NaN");
+}
+ROBUST_FIXED(tailprob, ChiSquareDistribution, series_cap, kIterative) {
+  // A subnormal half-df makes the first series term infinite.
+  c.Expect(std::isnan(FN(ChiSquareDistribution)(1e-308, 1.0)), "the capped series gives NaN");
+}
