@@ -19,8 +19,9 @@
  * than two values (its variance is 0/0).
  *
  * Bad input.  Nothing else is validated: pointers must be valid and hold
- * the counts given.  NaN or infinite data give NaN results; no input loops
- * or traps.
+ * the counts given.  NaN data, and infinite values among other values of a
+ * sample, give NaN results; a sample of copies of one infinite value counts
+ * as constant (variance 0) like any other.  No input loops or traps.
  */
 #ifndef STATSUITE_MEANTEST_H
 #define STATSUITE_MEANTEST_H
