@@ -10,9 +10,13 @@
 // are recomputed, each entry from the same two profiles in the same
 // orientation (lower position first) as a full recomputation would use.
 // Clusters keep a fixed slot; the current positions are the live slots in
-// ascending order, which removing a position preserves.
+// ascending order, which removing a position preserves.  Each row caches
+// the column of its first minimum, so a step scans one value per row
+// instead of the whole triangle; a merge rescans only the rows whose
+// cached column changed or went away.
 #include "partition/hierarchical.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -28,7 +32,7 @@ class Agglomeration {
   // Profiles by slot, p values each; every slot starts live with size 1.
   Agglomeration(const double* data, int m, int p)
       : m_(m), p_(p), profile_(static_cast<size_t>(m) * p), size_(m, 1),
-        value_(static_cast<size_t>(m) * m), live_(m) {
+        value_(static_cast<size_t>(m) * m), live_(m), rowMin_(m, -1) {
     for (int e = 0; e < m; ++e) {
       live_[e] = e;
       for (int v = 0; v < p; ++v) profile_[Index(e, v)] = data[static_cast<long>(v) * m + e];
@@ -41,22 +45,79 @@ class Agglomeration {
   double& Value(int lower, int upper) { return value_[static_cast<size_t>(lower) * m_ + upper]; }
   const std::vector<int>& Live() const { return live_; }
 
-  // The closest pair of positions by the scan rule, as positions.
+  // The closest pair of positions by the scan rule, as positions: the scan
+  // starts from the pair (0, 1) and moves on a strictly smaller value, so
+  // it picks the first minimum of the non-NaN values in scan order, or
+  // (0, 1) when that pair's value is NaN.  The first minimum is found from
+  // the rows' cached first minima: the first row whose minimum is strictly
+  // the smallest.
   void Closest(int* jpos, int* lpos, double* best) {
     const int c = static_cast<int>(live_.size());
     *jpos = 0;
     *lpos = 1;
     *best = Value(live_[0], live_[1]);
+    if (std::isnan(*best)) return;
+    int bestSlot = -1;
     for (int j = 0; j < c - 1; ++j) {
-      const size_t row = static_cast<size_t>(live_[j]) * m_;
-      for (int l = j + 1; l < c; ++l) {
-        const double d = value_[row + live_[l]];
-        if (d < *best) {
-          *best = d;
-          *jpos = j;
-          *lpos = l;
-        }
+      const int at = rowMin_[live_[j]];
+      if (at < 0) continue;
+      const double d = Value(live_[j], at);
+      if (bestSlot < 0 || d < *best) {
+        *best = d;
+        *jpos = j;
+        bestSlot = at;
       }
+    }
+    *lpos = static_cast<int>(std::lower_bound(live_.begin(), live_.end(), bestSlot) - live_.begin());
+  }
+
+  // Recomputes the cached first minimum of the row at position j over the
+  // later positions, NaN values skipped (-1 when there is none).
+  void ScanRow(int j) {
+    const int c = static_cast<int>(live_.size());
+    const int slot = live_[j];
+    const size_t row = static_cast<size_t>(slot) * m_;
+    int at = -1;
+    double best = 0;
+    for (int l = j + 1; l < c; ++l) {
+      const double d = value_[row + live_[l]];
+      if (std::isnan(d)) continue;
+      if (at < 0 || d < best) {
+        best = d;
+        at = live_[l];
+      }
+    }
+    rowMin_[slot] = at;
+  }
+
+  void ScanAllRows() {
+    for (int j = 0; j + 1 < static_cast<int>(live_.size()); ++j) ScanRow(j);
+  }
+
+  // After the cluster at position j absorbed the one of slot `removed` and
+  // its distances were recomputed: the rows above j see a new value in
+  // column j and lose column `removed`; the rows between j and the removed
+  // position lose that column; row j is new; later rows are unchanged.
+  void UpdateRowMinima(int j, int removed) {
+    const int merged = live_[j];
+    for (int t = 0; t < j; ++t) {
+      const int slot = live_[t];
+      const int at = rowMin_[slot];
+      if (at == merged || at == removed) {
+        ScanRow(t);
+        continue;
+      }
+      const double d = Value(slot, merged);
+      if (std::isnan(d)) continue;
+      // A column earlier than the cached one wins ties (first in the scan).
+      if (at < 0 || d < Value(slot, at) || (d == Value(slot, at) && merged < at)) {
+        rowMin_[slot] = merged;
+      }
+    }
+    ScanRow(j);
+    const int c = static_cast<int>(live_.size());
+    for (int t = j + 1; t < c && live_[t] < removed; ++t) {
+      if (rowMin_[live_[t]] == removed) ScanRow(t);
     }
   }
 
@@ -79,6 +140,7 @@ class Agglomeration {
   std::vector<int> size_;
   std::vector<double> value_;  // value_[lower slot · m + upper slot]
   std::vector<int> live_;
+  std::vector<int> rowMin_;  // by slot: the column slot of the row's first minimum, or -1
 };
 
 // Computes the value of every live pair (lower slot, upper slot) through
@@ -110,6 +172,7 @@ template <class PairValue>
 int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, PairValue value) {
   int status = Refresh(g, -1, value);
   if (status != 0) return status;
+  g.ScanAllRows();
   for (int i = 0; i + 1 < m; ++i) {
     int j = 0, l = 1;
     double best = 0;
@@ -117,10 +180,12 @@ int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, P
     first[i] = j;
     second[i] = l;
     out[i] = best;
+    const int removed = g.Live()[l];
     g.Merge(j, l);
     if (i + 2 < m) {
       status = Refresh(g, j, value);
       if (status != 0) return status;
+      g.UpdateRowMinima(j, removed);
     }
   }
   return 0;

@@ -182,3 +182,36 @@ TEST(LiteralReference, KMeansIsBitIdentical) {
 }
 
 }  // namespace
+
+// The closest-pair search keeps each row's first minimum between steps;
+// these inputs make that cache work hard: many equal distances, NaN
+// distances (a NaN in the data poisons every distance of its object, and
+// of the clusters it joins), and sizes where most rows are rescanned.
+TEST(LiteralReference, CachedRowMinimaFollowTheFullScan) {
+  std::mt19937 rng(7);
+  const double nan = std::nan("");
+  struct Shape {
+    int trials, mLo, mHi;
+  } shapes[] = {{1500, 2, 12}, {200, 13, 40}, {4, 90, 100}};
+  for (const auto& shape : shapes) {
+    for (int trial = 0; trial < shape.trials; ++trial) {
+      const int m = std::uniform_int_distribution<int>(shape.mLo, shape.mHi)(rng);
+      const int p = 1 + trial % 3;
+      auto data = TiedData(rng, m, p, trial % 5 == 0);
+      if (trial % 4 == 1) data[std::uniform_int_distribution<size_t>(0, data.size() - 1)(rng)] = nan;
+      if (trial % 8 == 3) data[0] = nan;  // the first pair's value is NaN
+      const bool ward = trial % 2 == 0;
+      const int code = ward ? -1 : (trial / 2) % 7;
+      std::vector<int> f1(m - 1), s1(m - 1), f2(m - 1), s2(m - 1);
+      std::vector<double> v1(m - 1), v2(m - 1);
+      const int st1 = ward ? Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
+                           : King(data.data(), m, p, code, f1.data(), s1.data(), v1.data());
+      const int st2 = LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
+      ASSERT_EQ(st1, st2) << "m " << m << " trial " << trial << " code " << code;
+      if (st1 != 0) continue;
+      ASSERT_EQ(f1, f2) << "m " << m << " trial " << trial << " code " << code;
+      ASSERT_EQ(s1, s2) << "m " << m << " trial " << trial << " code " << code;
+      ASSERT_TRUE(SameBits(v1, v2)) << "m " << m << " trial " << trial << " code " << code;
+    }
+  }
+}
