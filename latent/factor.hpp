@@ -7,8 +7,10 @@
 namespace latent {
 
 // Iteration bounds for the two loops that otherwise end only through their
-// convergence tests.  Both are far above what convergent inputs need.
-inline constexpr int kVarimaxMaxSweeps = 1000;
+// convergence tests.  Unstructured loadings of a few dozen variables can
+// take over 1000 Varimax sweeps to converge; the sweep bound leaves a wide
+// margin above that.
+inline constexpr int kVarimaxMaxSweeps = 10000;
 inline constexpr int kMaxLikelihoodMaxIterations = 10000;
 
 // The suite's matrices hold at most 32,767 elements (16-bit element counts);

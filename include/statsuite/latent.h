@@ -65,7 +65,7 @@ void PercentOfVariance(const double* R, short n, const double* F, double* pct, s
  * square roots of the communalities) are preserved.  A row of zero loadings
  * stays zero and takes no part in the rotation.
  * Returns 0; -1 on allocation failure (F untouched); -2 for n < 1, m < 1
- * or n·m > 32,767 (F untouched); -3 when 1000 sweeps pass without
+ * or n·m > 32,767 (F untouched); -3 when 10000 sweeps pass without
  * convergence, or at once when the criterion is NaN (a NaN loading); F then
  * holds the loadings of the last sweep, denormalised. */
 short Varimax(double* F, short n, short m);

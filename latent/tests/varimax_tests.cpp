@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -65,6 +66,28 @@ TEST(Varimax, RotationIsOrthogonalAndStationary) {
   std::vector<double> again = F;
   ASSERT_EQ(Varimax(again.data(), n, m), 0);
   for (size_t i = 0; i < F.size(); ++i) EXPECT_NEAR(again[i], F[i], 1e-3) << "element " << i;
+}
+
+TEST(Varimax, SlowlyConvergingLoadingsConverge) {
+  // Unstructured loadings, 47 variables on 8 factors, uniform in [-1, 1)
+  // from a fixed 64-bit LCG: the criterion settles only after 1054 sweeps,
+  // which must end in convergence, not in the sweep limit.
+  std::uint64_t state = 5ULL * 1000003ULL + 21937ULL;
+  const short n = 47, m = 8;
+  std::vector<double> F(n * m);
+  for (double& f : F) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    f = static_cast<double>(state >> 11) * 0x1p-52 - 1.0;
+  }
+  std::vector<double> norms(n, 0.0);
+  for (int j = 0; j < m; ++j)
+    for (int i = 0; i < n; ++i) norms[i] += F[i + n * j] * F[i + n * j];
+  ASSERT_EQ(Varimax(F.data(), n, m), 0);
+  for (int i = 0; i < n; ++i) {
+    double after = 0.0;
+    for (int j = 0; j < m; ++j) after += F[i + n * j] * F[i + n * j];
+    EXPECT_NEAR(after, norms[i], 1e-12) << "row " << i;
+  }
 }
 
 TEST(Varimax, RejectedAndNonConvergentInput) {
