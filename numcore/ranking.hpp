@@ -20,7 +20,7 @@
 // equal values by group, so the final array and the permutation are those
 // of the quadratic selection sort, bit for bit (NaN and signed zeros
 // included).  For more than kGroupSortMin elements they allocate scratch
-// (about 40 bytes an element) with std::nothrow and fall back to the
+// (about 90 bytes an element) with std::nothrow and fall back to the
 // quadratic scan when that fails, so they never throw.  Nothing else here allocates except PooledMidranks without
 // scratch arguments (std::vector; std::bad_alloc propagates to the caller).
 // Counts below 1 do nothing unless stated otherwise.  Loop counters are
@@ -89,14 +89,11 @@ inline std::uint64_t OrderKey(double v) {
 
 // Sorts the n pairs (keys[k], ids[k]) by key, stably, with an LSD radix
 // sort of 8 bits a pass through the buffers keysTmp and idsTmp; a pass whose
-// digit is the same for every key is skipped.  Returns 0 when the result
-// is in keys/ids, 1 when it is in the tmp buffers, −1 when the counters
-// cannot be allocated.
-inline int RadixSortByKey(std::uint64_t* keys, std::int32_t* ids, std::uint64_t* keysTmp,
-                          std::int32_t* idsTmp, Index n) {
-  std::unique_ptr<Index[]> countBuf(new (std::nothrow) Index[8 * 256]());
-  if (!countBuf) return -1;
-  Index* count = countBuf.get();
+// digit is the same for every key is skipped.  `count` holds 8·256
+// counters.  Returns whether the result is in the tmp buffers.
+inline bool RadixSortByKey(std::uint64_t* keys, std::int32_t* ids, std::uint64_t* keysTmp,
+                           std::int32_t* idsTmp, Index n, Index* count) {
+  std::fill(count, count + 8 * 256, Index{0});
   for (Index k = 0; k < n; ++k) {
     for (int d = 0; d < 8; ++d) ++count[d * 256 + ((keys[k] >> (8 * d)) & 0xFF)];
   }
@@ -119,32 +116,39 @@ inline int RadixSortByKey(std::uint64_t* keys, std::int32_t* ids, std::uint64_t*
     std::swap(ids, idsTmp);
     swapped = !swapped;
   }
-  return swapped ? 1 : 0;
+  return swapped;
 }
+
+// Scratch of the grouping, carved from one block (a single allocation
+// keeps the heap from being trimmed and refilled on every call).
+struct GroupScratch {
+  int bits;                // hash table of 2^bits slots, at least 2n
+  std::uint64_t* table;    // slot keys (2^bits), then 2n keys for the sort
+  std::int32_t* tableId;   // 2^bits
+  std::int32_t* ints;      // 3n
+  Index* count;            // 8·256
+};
 
 // Groups the non-NaN values of x[0 … n−1] by exact equality, numbered 0 …
 // G−1 in increasing order of value: groupAt[k] receives the group of x[k]
 // (left alone for a NaN), initial[start[g] … start[g+1]−1] the positions of
 // group g in increasing order, start[G] the number of non-NaN values.  The
 // values are first numbered in order of appearance through a hash table of
-// their order keys, then only the G distinct keys are sorted.  `scratch`
-// holds 3n entries.  Returns G, or −1 when the scratch cannot be allocated.
+// their order keys, then only the G distinct keys are sorted.  Returns G.
 inline Index GroupEqualKeys(const double* x, Index n, std::int32_t* groupAt, std::int32_t* start,
-                            std::int32_t* initial, std::int32_t* scratch) {
+                            std::int32_t* initial, const GroupScratch& w) {
   using Key = std::uint64_t;
   using Pos = std::int32_t;
-  int bits = 1;
-  while ((Index{1} << bits) < 2 * n) ++bits;
+  const int bits = w.bits;
   const Index slots = Index{1} << bits;
-  std::unique_ptr<Key[]> table(new (std::nothrow) Key[slots + 2 * n]);
-  std::unique_ptr<Pos[]> tableId(new (std::nothrow) Pos[slots]);
-  if (!table || !tableId) return -1;
+  Key* table = w.table;
+  Pos* tableId = w.tableId;
   for (Index k = 0; k < slots; ++k) tableId[k] = -1;
-  Key* distinct = table.get() + slots;  // keys of the groups in order of appearance
+  Key* distinct = table + slots;  // keys of the groups in order of appearance
   Key* distinctTmp = distinct + n;
-  Pos* count = scratch;                 // per group in order of appearance
-  Pos* ids = scratch + n;
-  Pos* idsTmp = scratch + 2 * n;
+  Pos* count = w.ints;            // per group in order of appearance
+  Pos* ids = w.ints + n;
+  Pos* idsTmp = w.ints + 2 * n;
 
   Index groups = 0;
   for (Index k = 0; k < n; ++k) {
@@ -165,10 +169,9 @@ inline Index GroupEqualKeys(const double* x, Index n, std::int32_t* groupAt, std
 
   // Order of the groups by value; then renumber them in that order.
   for (Index g = 0; g < groups; ++g) ids[g] = static_cast<Pos>(g);
-  const int where = RadixSortByKey(distinct, ids, distinctTmp, idsTmp, groups);
-  if (where < 0) return -1;
-  const Pos* order = where == 1 ? idsTmp : ids;
-  Pos* rank = where == 1 ? ids : idsTmp;  // the other buffer
+  const bool inTmp = RadixSortByKey(distinct, ids, distinctTmp, idsTmp, groups, w.count);
+  const Pos* order = inTmp ? idsTmp : ids;
+  Pos* rank = inTmp ? ids : idsTmp;  // the other buffer
   Index sum = 0;
   for (Index r = 0; r < groups; ++r) {
     rank[order[r]] = static_cast<Pos>(r);
@@ -213,19 +216,31 @@ bool SelectionSortGroups(double* x, Index n, Carry carry) {
   constexpr bool kFirst = P == Pick::FirstMin;       // increasing positions in a turn
   constexpr bool kIncreasing = P != Pick::LastMax;   // order of the groups
 
-  std::unique_ptr<Pos[]> posBuf(new (std::nothrow) Pos[10 * n + 1]);
-  if (!posBuf) return false;
-  Pos* initial = posBuf.get();       // positions by group, ascending within a group
+  GroupScratch w;
+  w.bits = 1;
+  while ((Index{1} << w.bits) < 2 * n) ++w.bits;
+  const Index slots = Index{1} << w.bits;
+  // One block of bytes (its objects are created implicitly): 64-bit keys
+  // first, then the counters, then the 32-bit arrays.
+  const std::size_t keyBytes = static_cast<std::size_t>(slots + 2 * n) * sizeof(std::uint64_t);
+  const std::size_t countBytes = 8 * 256 * sizeof(Index);
+  const std::size_t posBytes = static_cast<std::size_t>(slots + 10 * n + 1) * sizeof(Pos);
+  std::unique_ptr<std::byte[]> block(new (std::nothrow) std::byte[keyBytes + countBytes + posBytes]);
+  if (!block) return false;
+  w.table = reinterpret_cast<std::uint64_t*>(block.get());
+  w.count = reinterpret_cast<Index*>(block.get() + keyBytes);
+  Pos* pos = reinterpret_cast<Pos*>(block.get() + keyBytes + countBytes);
+  w.tableId = pos;
+  Pos* initial = pos + slots;        // positions by group, ascending within a group
   Pos* groupAt = initial + n;        // group of the element at a position
   Pos* movedHead = initial + 2 * n;  // per group: its last move, or −1
   Pos* movedNext = initial + 3 * n;  // per move: the group's previous move
   Pos* movedTo = initial + 4 * n;    // per move: the position moved to
   Pos* turn = initial + 5 * n;       // the current group's positions
-  Pos* scratch = initial + 6 * n;    // 3n: the grouping's work space
+  w.ints = initial + 6 * n;          // 3n: the grouping's work space
   Pos* start = initial + 9 * n;      // first index in `initial` of each group
 
-  const Index groups = GroupEqualKeys(x, n, groupAt, start, initial, scratch);
-  if (groups < 0) return false;
+  const Index groups = GroupEqualKeys(x, n, groupAt, start, initial, w);
   for (Index g = 0; g < groups; ++g) movedHead[g] = -1;
   Index moves = 0;
 
