@@ -53,6 +53,39 @@ inline long long MergeCountInversions(double* v, double* buf, std::ptrdiff_t n) 
   return inversions;
 }
 
+// The strict inversions of v[0 ... n-1] and the pairs of equal values,
+// when every 2 v_k is a whole number in 0 ... 2n + 1 (midranks, whole or
+// half): a Fenwick tree over 2 v counts the earlier values above each one.
+// Returns false when some value is not of that form or the counters cannot
+// be allocated.
+inline bool CountHalves(const double* v, std::ptrdiff_t n, long long* inversions,
+                        long long* equalPairs) {
+  const std::ptrdiff_t size = 2 * n + 2;
+  for (std::ptrdiff_t k = 0; k < n; ++k) {
+    const double twice = 2 * v[k];
+    if (!(twice >= 0 && twice < static_cast<double>(size)) ||
+        twice != static_cast<double>(static_cast<std::ptrdiff_t>(twice))) {
+      return false;
+    }
+  }
+  std::unique_ptr<std::int32_t[]> counters(new (std::nothrow) std::int32_t[2 * (size + 1)]());
+  if (!counters) return false;
+  std::int32_t* tree = counters.get();
+  std::int32_t* seen = tree + size + 1;
+  long long above = 0, equal = 0;
+  for (std::ptrdiff_t k = 0; k < n; ++k) {
+    const std::ptrdiff_t key = static_cast<std::ptrdiff_t>(2 * v[k]) + 1;  // 1-based
+    long long atMost = 0;
+    for (std::ptrdiff_t t = key; t > 0; t -= t & -t) atMost += tree[t];
+    above += k - atMost;
+    for (std::ptrdiff_t t = key; t <= size; t += t & -t) ++tree[t];
+    equal += seen[key]++;
+  }
+  *inversions = above;
+  *equalPairs = equal;
+  return true;
+}
+
 // S as the exact integer n0 - n1 - n2 + n3 - 2 D: n0 all pairs, n1 and n2
 // the pairs tied in a and in b, n3 those tied in both, D the discordant
 // pairs, counted as the strict inversions of b once the pairs are sorted by
@@ -91,8 +124,12 @@ bool KendallS(const double* a, const double* b, I n, long long* s, const I* orde
   });
   double* bs = v.get();
   for (std::ptrdiff_t i = 0; i < count; ++i) bs[i] = pairs[i].b;
-  const long long discordant = MergeCountInversions(bs, bs + count, count);
-  const long long n2 = PairsWithinRuns(count, [&](auto i, auto j) { return bs[i] == bs[j]; });
+  // Midranks take the counting tree; other values the merge.
+  long long discordant = 0, n2 = 0;
+  if (!CountHalves(bs, count, &discordant, &n2)) {
+    discordant = MergeCountInversions(bs, bs + count, count);
+    n2 = PairsWithinRuns(count, [&](auto i, auto j) { return bs[i] == bs[j]; });
+  }
   const long long n0 = static_cast<long long>(count) * (count - 1) / 2;
   *s = n0 - n1 - n2 + n3 - 2 * discordant;
   return true;

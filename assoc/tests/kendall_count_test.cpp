@@ -55,11 +55,12 @@ long long FastSWithOrder(const std::vector<double>& a, const std::vector<double>
   return s;
 }
 
-// Values on a grid of `levels` half-steps: few levels give heavy ties.
-std::vector<double> Sample(std::mt19937& rng, std::size_t n, int levels) {
+// Values on a grid of `levels` steps: few levels give heavy ties.  Half
+// steps look like midranks (the counting tree), other steps take the merge.
+std::vector<double> Sample(std::mt19937& rng, std::size_t n, int levels, double step = 0.5) {
   std::uniform_int_distribution<int> level(0, levels - 1);
   std::vector<double> x(n);
-  for (auto& v : x) v = 0.5 * level(rng);
+  for (auto& v : x) v = step * level(rng);
   return x;
 }
 
@@ -76,6 +77,8 @@ TEST(KendallCount, HandPickedPairs) {
       {{1, 1, 2}, {1, 2, 3}, 2, "a tie in a counts zero"},
       {{1, 1, 1}, {3, 1, 2}, 0, "a constant"},
       {{2, 2, 1, 1}, {1, 1, 2, 2}, -4, "tied in both within groups, discordant across"},
+      {{1, 2, 3}, {0.25, -1, 7}, 1, "b not midranks: counted by the merge"},
+      {{1, 2, 3, 4}, {4, 4, 1, 9}, 1, "b above the range of midranks"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FastS(c.a, c.b), c.s) << c.why;
@@ -90,7 +93,8 @@ TEST(KendallCount, GeneratedSamplesMatchThePairSum) {
     const std::size_t n = std::uniform_int_distribution<std::size_t>(0, 200)(rng);
     const int la = std::uniform_int_distribution<int>(1, 40)(rng);
     const int lb = std::uniform_int_distribution<int>(1, 40)(rng);
-    const auto a = Sample(rng, n, la), b = Sample(rng, n, lb);
+    const double step = iter % 3 == 0 ? -0.3 : 0.5;  // b not made of halves: the merge
+    const auto a = Sample(rng, n, la), b = Sample(rng, n, lb, step);
     const long long literal = LiteralS(a, b);
     ASSERT_EQ(FastS(a, b), literal) << "iteration " << iter << " n=" << n;
     ASSERT_EQ(FastSWithOrder(a, b), literal) << "iteration " << iter << " n=" << n;
