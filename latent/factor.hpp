@@ -13,6 +13,19 @@ namespace latent {
 inline constexpr int kVarimaxMaxSweeps = 10000;
 inline constexpr int kMaxLikelihoodMaxIterations = 10000;
 
+// The maximum-likelihood iteration can need tens of thousands of steps on
+// inputs that do converge (seen up to 28,963 with every communality below
+// 1), so small problems get up to 200,000 steps; the bound shrinks with the
+// work of a step (about n²·m) so that the largest problems still stop
+// within seconds, but never below kMaxLikelihoodMaxIterations.
+inline int MaxLikelihoodIterations(long n, long m) {
+  const long work = n * n * (m > 0 ? m : 1);
+  const long budget = 200'000'000L / (work > 0 ? work : 1);
+  return static_cast<int>(budget < kMaxLikelihoodMaxIterations ? kMaxLikelihoodMaxIterations
+                          : budget > 200'000                    ? 200'000
+                                                                : budget);
+}
+
 // The suite's matrices hold at most 32,767 elements (16-bit element counts);
 // the exported functions reject larger orders with -2.
 inline constexpr long kMaxMatrixElements = 32767;
@@ -23,5 +36,9 @@ short PrincipalFactor(const double* R, short n, double* F, short* nf);
 void PercentOfVariance(const double* R, short n, const double* F, double* pct, short nf);
 short Varimax(double* F, short n, short m);
 short MaximumLikelihood(const double* R, short n, double* F, double* h, short k, short* nf);
+// The same with an explicit iteration limit (tests compare it with the dense
+// reference at a limit that keeps them short).
+short MaximumLikelihood(const double* R, short n, double* F, double* h, short k, short* nf,
+                        int max_iterations);
 
 }  // namespace latent

@@ -45,6 +45,11 @@ short DiagonalInverse(const double* psi, short n, double* inverse) {
 }  // namespace
 
 short MaximumLikelihood(const double* R, short n, double* F, double* h, short k, short* nf) {
+  return MaximumLikelihood(R, n, F, h, k, nf, -1);
+}
+
+short MaximumLikelihood(const double* R, short n, double* F, double* h, short k, short* nf,
+                        int max_iterations) {
   short m0 = 0;
   short status = PrincipalFactor(R, n, F, &m0);
   if (status != 0) return status;
@@ -61,7 +66,8 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
   const std::ptrdiff_t nm = static_cast<std::ptrdiff_t>(n) * m;
   numcore::VecCopy(F, next.data(), nm);
 
-  for (int iteration = 0; iteration < kMaxLikelihoodMaxIterations; ++iteration) {
+  if (max_iterations < 0) max_iterations = MaxLikelihoodIterations(n, m);
+  for (int iteration = 0; iteration < max_iterations; ++iteration) {
     numcore::VecCopy(next.data(), lambda.data(), nm);
     const double* L = lambda.data();
 

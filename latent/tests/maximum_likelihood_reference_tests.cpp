@@ -16,6 +16,8 @@
 
 namespace {
 
+// Both sides stop after kMaxLikelihoodMaxIterations steps here, which keeps
+// the non-converging random cases short.
 short DenseMaximumLikelihood(const double* R, short n, double* F, double* h, short k, short* nf) {
   short m0 = 0;
   short status = latent::PrincipalFactor(R, n, F, &m0);
@@ -66,7 +68,8 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
 void ExpectSameAsDense(const std::vector<double>& R, short n, short k, const char* why) {
   std::vector<double> F(n * n, -1.0), h(n, -1.0), Fd(n * n, -1.0), hd(n, -1.0);
   short nf = -9, nfd = -9;
-  const short status = latent::MaximumLikelihood(R.data(), n, F.data(), h.data(), k, &nf);
+  const short status = latent::MaximumLikelihood(R.data(), n, F.data(), h.data(), k, &nf,
+                                                 latent::kMaxLikelihoodMaxIterations);
   const short dense = DenseMaximumLikelihood(R.data(), n, Fd.data(), hd.data(), k, &nfd);
   EXPECT_EQ(status, dense) << why;
   EXPECT_EQ(nf, nfd) << why;

@@ -89,10 +89,10 @@ ROBUST_FIXED(latent, Varimax, nan_criterion, kIterative) {
 }
 ROBUST_FIXED(latent, MaximumLikelihood, iteration_limit, 20000) {
   // Two equal blocks: equal canonical roots, whose orientation keeps
-  // changing, so the 10000 iterations run out.
+  // changing, so the iterations run out.
   const double R[] = {1, .6, .1, .1, .6, 1, .1, .1, .1, .1, 1, .6, .1, .1, .6, 1};
   double F[16], h[4];
   short nf = -7;
   c.Expect(FN(MaximumLikelihood)(R, 4, F, h, 2, &nf) == -3 && nf == 2,
-           "10000 iterations without convergence give -3");
+           "the iteration limit without convergence gives -3");
 }
