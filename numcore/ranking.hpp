@@ -245,19 +245,25 @@ bool SelectionSortGroups(double* x, Index n, Carry carry) {
   Index moves = 0;
 
   // The positions group g holds at step i, in the order its turn takes them.
+  // The initial positions come in increasing order already; only the moved
+  // ones are sorted, then the two runs merged (through the grouping's work
+  // space, free by now).
+  Pos* merged = w.ints;
   auto beginTurn = [&](Index g, Index i) {
-    Index t = 0;
+    Index a = 0;
     for (Index k = start[g]; k < start[g + 1]; ++k) {
-      if (initial[k] >= i) turn[t++] = initial[k];
+      if (initial[k] >= i) turn[a++] = initial[k];
     }
+    Index t = a;
     for (Pos e = movedHead[g]; e >= 0; e = movedNext[e]) {
       if (movedTo[e] >= i) turn[t++] = movedTo[e];
     }
-    if constexpr (kFirst) {
-      std::sort(turn, turn + t);
-    } else {
-      std::sort(turn, turn + t, [](Pos a, Pos b) { return a > b; });
+    if (t - a > 1) std::sort(turn + a, turn + t);
+    if (a > 0 && t > a && turn[a - 1] > turn[a]) {
+      std::merge(turn, turn + a, turn + a, turn + t, merged);
+      std::copy(merged, merged + t, turn);
     }
+    if constexpr (!kFirst) std::reverse(turn, turn + t);
     return t;
   };
 
