@@ -76,37 +76,50 @@ double RandomITest(const double* x, short nx, const double* y, short ny, double*
   return count;
 }
 
+namespace {
+
+// Counts the sign patterns s of slots i … n−1, below the partial sum
+// `partial` of slots 0 … i−1, whose full left-to-right sum
+// (…((0 + s0·d0) + s1·d1) + …) reaches d0.  Each pattern's sum takes the
+// same additions in the same order as summing it afresh, the prefix shared
+// by all its completions computed once.
+void CountSignSums(const double* plus, const double* minus, int i, int n, double partial,
+                   double d0, double* count) {
+  if (i == n - 1) {
+    if (partial + plus[i] >= d0) *count += 1;
+    if (partial + minus[i] >= d0) *count += 1;
+    return;
+  }
+  CountSignSums(plus, minus, i + 1, n, partial + plus[i], d0, count);
+  CountSignSums(plus, minus, i + 1, n, partial + minus[i], d0, count);
+}
+
+}  // namespace
+
 // One-sided randomization test of paired data: the number of the 2^n sign
-// patterns of the differences d[i] = x[i] − y[i] whose signed sum is at
-// least the observed sum D0.  Pattern j reverses sign i whenever j is a
-// multiple of 2^i, starting from all −1, so j = 0 is the observed pattern.
-// p is the count over 2^n, or 0.5 when D0 is exactly 0.  Serves n <= 16;
-// n < 1 visits nothing (count 0, p = 0.5).
+// patterns of the differences d[i] = x[i] − y[i] whose signed sum, summed
+// left to right from 0, is at least the observed sum D0 (all signs +1).
+// The patterns are visited slot by slot with carried partial sums (the
+// count does not depend on the visiting order); each term is the product
+// (±1)·d[i].  p is the count over 2^n, or 0.5 when D0 is exactly 0.  Serves
+// n <= 16; n < 1 visits nothing (count 0, p = 0.5).
 double RandomTest(const double* x, short n, const double* y, double* p) {
   if (n < 1) {
     *p = 0.5;
     return 0;
   }
-  std::vector<double> d(n);
-  std::vector<std::uint32_t> divisor(n);
-  std::vector<short> sign(n, -1);
+  std::vector<double> d(n), plus(n), minus(n);
   double d0 = 0;
   for (int i = 0; i < n; ++i) {
     d[i] = x[i] - y[i];
     d0 += d[i];
-    divisor[i] = std::uint32_t{1} << i;
+    plus[i] = 1.0 * d[i];
+    minus[i] = -1.0 * d[i];
   }
-  const std::uint32_t total = std::uint32_t{1} << n;
   double count = 0;
-  for (std::uint32_t j = 0; j < total; ++j) {
-    double sum = 0;
-    for (int i = 0; i < n; ++i) {
-      if (j % divisor[i] == 0) sign[i] = static_cast<short>(-sign[i]);
-      sum += sign[i] * d[i];
-    }
-    if (sum >= d0) count += 1;
-  }
-  *p = d0 == 0 ? 0.5 : count / static_cast<double>(total);
+  CountSignSums(plus.data(), minus.data(), 0, n, 0.0, d0, &count);
+  const double total = static_cast<double>(std::uint32_t{1} << n);
+  *p = d0 == 0 ? 0.5 : count / total;
   return count;
 }
 
