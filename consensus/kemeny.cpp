@@ -98,17 +98,96 @@ short KemenyMeanLiteral(const double* X, short m, short k, double* out) {
 // pairs i < j of the cost of the order it gives them:
 //   below(i, j) = Σₗ |−1 − sgn(X[i,l] − X[j,l])|  when p[i] < p[j],
 //   above(i, j) = Σₗ | 1 − sgn(X[i,l] − X[j,l])|  when p[i] > p[j].
-// Every term is a small whole number, so the total equals the literal sum
-// of Kemeny distances exactly, and the search picks the same ranking.
+// Every term is a small whole number, so the total (kept as an integer)
+// equals the literal sum of Kemeny distances exactly.  The candidates are
+// visited in the same order as by PermutationSearch, through the same
+// exchanges; an exchange reverses only the pairs listed at Exchange, so the
+// total is updated by their cost changes instead of being summed afresh,
+// and the search picks the same first best ranking.
+namespace {
+
+class IncrementalSearch {
+ public:
+  IncrementalSearch(double* p, short m, double* out, const long long* below,
+                    const long long* above, short* pos)
+      : p_(p), m_(m), out_(out), below_(below), above_(above), pos_(pos) {
+    for (short i = 0; i < m; ++i) {
+      out_[i] = p_[i] = i + 1;
+      pos_[i + 1] = i;
+    }
+    total_ = 0;
+    for (short i = 0; i < m; ++i)
+      for (short j = static_cast<short>(i + 1); j < m; ++j)
+        total_ += p_[i] < p_[j] ? below_[At(i, j, m)] : above_[At(i, j, m)];
+    best_ = total_;
+  }
+  void Run() { Visit(m_); }
+
+ private:
+  // The pair of entries x, y changes its order: its cost changes from one
+  // table to the other (read before the exchange).
+  void Flip(short x, short y) {
+    const short i = x < y ? x : y, j = x < y ? y : x;
+    const long long change = above_[At(i, j, m_)] - below_[At(i, j, m_)];
+    total_ += p_[i] < p_[j] ? change : -change;
+  }
+  // Exchanging the values va and vb of entries a and b reverses the pair
+  // (a, b) and the pairs of a and of b with each entry whose value lies
+  // strictly between va and vb; every other pair keeps its order.
+  void Exchange(short a, short b) {
+    if (a == b) return;
+    const int va = static_cast<int>(p_[a]), vb = static_cast<int>(p_[b]);
+    const int lo = va < vb ? va : vb, hi = va < vb ? vb : va;
+    for (int v = lo + 1; v < hi; ++v) {
+      Flip(a, pos_[v]);
+      Flip(b, pos_[v]);
+    }
+    Flip(a, b);
+    const double t = p_[a];
+    p_[a] = p_[b];
+    p_[b] = t;
+    pos_[va] = b;
+    pos_[vb] = a;
+  }
+  void Visit(short level) {
+    if (level <= 1) {
+      if (total_ < best_) {
+        best_ = total_;
+        for (short i = 0; i < m_; ++i) out_[i] = p_[i];
+      }
+      return;
+    }
+    for (short i = 0; i < level; ++i) {
+      Visit(static_cast<short>(level - 1));
+      if (i < level - 1) {
+        Exchange(i, static_cast<short>(level - 1));
+        for (short a = 0, b = static_cast<short>(level - 2); a < b; ++a, --b) Exchange(a, b);
+      }
+    }
+  }
+
+  double* p_;
+  short m_;
+  double* out_;
+  const long long* below_;
+  const long long* above_;
+  short* pos_;  // pos_[v]: the entry holding value v (1 … m)
+  long long total_;
+  long long best_;
+};
+
+}  // namespace
+
 short KemenyMean(const double* X, short m, short k, double* out) {
   const std::size_t cells = static_cast<std::size_t>(m) * m;
   std::unique_ptr<double[]> p(new (std::nothrow) double[m]);
-  std::unique_ptr<double[]> below(new (std::nothrow) double[cells]);
-  std::unique_ptr<double[]> above(new (std::nothrow) double[cells]);
-  if (!p || !below || !above) return -1;
+  std::unique_ptr<short[]> pos(new (std::nothrow) short[m + 1]);
+  std::unique_ptr<long long[]> below(new (std::nothrow) long long[cells]);
+  std::unique_ptr<long long[]> above(new (std::nothrow) long long[cells]);
+  if (!p || !pos || !below || !above) return -1;
   for (short i = 0; i < m; ++i) {
     for (short j = static_cast<short>(i + 1); j < m; ++j) {
-      double lo = 0, hi = 0;
+      long long lo = 0, hi = 0;
       for (short l = 0; l < k; ++l) {
         const int s = detail::Sign(X[At(i, l, m)] - X[At(j, l, m)]);
         lo += s + 1;  // |−1 − s|
@@ -118,16 +197,7 @@ short KemenyMean(const double* X, short m, short k, double* out) {
       above[At(i, j, m)] = hi;
     }
   }
-  const double* lo = below.get();
-  const double* hi = above.get();
-  auto score = [lo, hi, m](const double* r) {
-    double sum = 0;
-    for (short i = 0; i < m; ++i)
-      for (short j = static_cast<short>(i + 1); j < m; ++j)
-        sum += r[i] < r[j] ? lo[At(i, j, m)] : hi[At(i, j, m)];
-    return 2 * sum;
-  };
-  PermutationSearch<decltype(score)> search(p.get(), m, out, score);
+  IncrementalSearch search(p.get(), m, out, below.get(), above.get(), pos.get());
   search.Run();
   return 0;
 }

@@ -53,10 +53,11 @@ short KemenyMedian(const double* X, short m, short k, double* out);
  * first permutation in that order with the smallest total is written to
  * out (out[i] the consensus rank of object i).  So a tie among all
  * candidates (for example cyclic columns) gives the identity.
- * Running time grows as m!·m² (independent of k once the pair costs are
- * tabulated): m = 10 (3,628,800 candidates) takes about half a second,
- * m = 11 a few seconds, m = 12 about a minute; m >= 13 is impractical (the
- * call runs for tens of minutes or more and cannot be interrupted).
+ * Running time grows as m!·m (independent of k once the pair costs are
+ * tabulated; each candidate's total is updated from the previous one):
+ * m = 10 (3,628,800 candidates) takes about a tenth of a second, m = 11
+ * one to two seconds, m = 12 under twenty seconds; m >= 13 is impractical (the
+ * call runs for minutes or more and cannot be interrupted).
  * Returns 0, −1 or −2 (m < 1 or k < 1). */
 short KemenyMean(const double* X, short m, short k, double* out);
 
