@@ -34,14 +34,18 @@ void LargestCorrelation(const double* R, double* Rr, short n, double* v) {
 }
 
 // Method 2: the squared multiple correlation 1 - 1/r^ii from the diagonal
-// of the inverse.  A singular R leaves Rr equal to R.
-void SquaredMultipleCorrelation(double* Rr, short n, double* inverse) {
-  if (numcore::MatInvertCopy(Rr, inverse, n) != 0) return;
+// of the inverse.  A singular R leaves Rr equal to R; so does an inversion
+// whose scratch cannot be allocated, which returns -1 (to be reported).
+short SquaredMultipleCorrelation(double* Rr, short n, double* inverse) {
+  const short status = numcore::MatInvertCopy(Rr, inverse, n);
+  if (status == -1) return -1;
+  if (status != 0) return 0;
   for (short i = 0; i < n; ++i) {
     const std::ptrdiff_t d = static_cast<std::ptrdiff_t>(i) * (n + 1);
     const double b = inverse[d];
     if (b != 0.0) Rr[d] = 1.0 - 1.0 / b;
   }
+  return 0;
 }
 
 // Method 3: the mean absolute correlation with the other n - 1 variables.
@@ -89,7 +93,7 @@ short Reduction(const double* R, double* Rr, short n, short method) {
       LargestCorrelation(R, Rr, n, scratch.data());
       break;
     case 2:
-      SquaredMultipleCorrelation(Rr, n, scratch.data());
+      if (SquaredMultipleCorrelation(Rr, n, scratch.data()) == -1) return -1;
       break;
     case 3:
       MeanCorrelation(R, Rr, n);

@@ -91,10 +91,11 @@ double IncompleteGamma(double a, double x) {
   if (x <= a + 1) {
     // Series: terms are added until one falls below 1e-6 (absolute), so at
     // least two are summed.  A subnormal a makes the first term 1/a
-    // infinite, and an infinite term never falls: the series then stops at
-    // the cap with NaN, as the continued fractions do.
+    // infinite, and an infinite term never falls: that gives NaN at once,
+    // as a series stopped at the cap does (so do the continued fractions).
     if (x < 1e-6) return 0;
     double term = 1 / a, sum = term, d = a;
+    if (std::isinf(term)) return kNaN;
     long terms = 1;
     do {
       if (++terms > kContinuedFractionCap) return kNaN;
@@ -107,9 +108,12 @@ double IncompleteGamma(double a, double x) {
     return std::exp(t) * sum;
   }
   if (std::isinf(x)) return 1;
-  const double g = GammaContinuedFraction(a, x);
+  // The fraction's value is used only when |t| < 500, so it is formed only
+  // then: for x far beyond a (1e16 and more) it would run to its cap, and
+  // the normal distribution of a large argument would take that long.
   const double t = a * std::log(x) - x - LogGamma(a);
   if (std::fabs(t) >= 500) return 1;
+  const double g = GammaContinuedFraction(a, x);
   return 1 - std::exp(t) * g;
 }
 

@@ -8,8 +8,8 @@
 // LogGamma for x <= 0, IncompleteGamma for a <= 0, IncompleteBeta for
 // a <= 0, b <= 0 or x outside [0, 1], and any NaN argument.  The continued
 // fractions and the incomplete gamma series stop after kContinuedFractionCap
-// terms and then return NaN (the series reaches it only for a subnormal a,
-// whose first term 1/a is infinite); the cap never binds inside the domains.
+// terms and then return NaN; the cap never binds inside the domains.  A
+// subnormal a, whose first series term 1/a is infinite, gives NaN at once.
 #pragma once
 
 namespace numcore {

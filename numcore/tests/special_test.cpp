@@ -146,6 +146,10 @@ TEST(SpecialFunctions, OutsideTheDomainsGiveNaNWithoutHanging) {
   };
   for (double v : cases) EXPECT_TRUE(std::isnan(v));
   EXPECT_EQ(IncompleteGamma(3, inf), 1);
+  // Far beyond the shape the fraction is not formed (it would need its
+  // whole cap of 1e7 terms): the upper tail is below e^-500.
+  EXPECT_EQ(NormalDistribution(1e100), 1);
+  EXPECT_EQ(IncompleteGamma(2.5, 1e20), 1);
   EXPECT_EQ(NormalDistribution(inf), 1);
   EXPECT_EQ(NormalDistribution(-inf), 0);
   // A NaN target cannot prolong the bisection: it runs its fixed steps.

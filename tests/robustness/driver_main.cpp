@@ -66,7 +66,8 @@ struct Watch {
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr,
-                 "usage: %s LIBDIR SRCDIR [--rounds R] [--seed S] [--only NAME] [--verbose] LIB...\n",
+                 "usage: %s LIBDIR SRCDIR [--rounds R] [--seed S] [--only NAME] [--verbose] "
+                 "LIB...\n",
                  argv[0]);
     return 2;
   }

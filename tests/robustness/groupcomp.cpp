@@ -101,7 +101,8 @@ ROBUST(groupcomp, ScheffePair, kSorting) {
   const Table t = MakeTable(g);
   // Beyond the 32767 limit nothing may be written: no room is given.
   const bool served = Cells(t.a, t.b) <= 32767 && t.a >= 2 && t.b >= 2;
-  auto rows = robust::Buffer(served ? Pairs(t.a) : 0), cols = robust::Buffer(served ? Pairs(t.b) : 0);
+  auto rows = robust::Buffer(served ? Pairs(t.a) : 0);
+  auto cols = robust::Buffer(served ? Pairs(t.b) : 0);
   FN(ScheffePair)(t.x.data(), t.a, t.b, rows.data(), cols.data());
 }
 ROBUST(groupcomp, Dunn, kSorting) {

@@ -9,7 +9,9 @@ namespace {
 using robust::kIterative;
 
 long Cells(int a, int b) { return a > 0 && b > 0 ? long{a} * b : 0; }
-int Code(robust::Gen& g) { return g.Chance(6) ? g.Pick({-1, 11, 1000, -2147483647 - 1}) : g.Below(11); }
+int Code(robust::Gen& g) {
+  return g.Chance(6) ? g.Pick({-1, 11, 1000, -2147483647 - 1}) : g.Below(11);
+}
 std::vector<double> Data(robust::Gen& g, int m, int p) {
   auto x = g.Values(static_cast<int>(Cells(m, p)));
   if (g.Chance(4))  // 0/1 profiles for the binary codes

@@ -5,11 +5,11 @@
 #include "statsuite/tailprob.h"
 
 namespace {
-// A probability or NaN.  Up to 1e-9 beyond 1 is the approximations' own
-// error (the log-gamma series is good to about 2e-10; the runs distribution
-// sums exponentials of log-binomials that add up to 1 only in exact
-// arithmetic).
-bool Probability(double v) { return std::isnan(v) || (v >= 0 && v <= 1 + 1e-9); }
+// A probability or NaN.  Up to 1e-9 beyond [0, 1] is the approximations'
+// own error (the log-gamma series is good to about 2e-10, and its error
+// shows near a shape of 0; the runs distribution sums exponentials of
+// log-binomials that add up to 1 only in exact arithmetic).
+bool Probability(double v) { return std::isnan(v) || (v >= -1e-9 && v <= 1 + 1e-9); }
 double Df(robust::Gen& g) { return g.Chance(2) ? g.Below(60) + 1 : g.Scalar(); }
 }  // namespace
 
@@ -23,10 +23,14 @@ ROBUST(tailprob, InverseNormalDistribution, kClosedForm) {
   FN(InverseNormalDistribution)(g.Level());
 }
 ROBUST(tailprob, ChiSquareDistribution, kClosedForm) {
-  c.Expect(Probability(FN(ChiSquareDistribution)(Df(g), g.Scalar())), "outside [0, 1]");
+  const double df = Df(g), x = g.Scalar();
+  c.Note(df, x);
+  c.Expect(Probability(FN(ChiSquareDistribution)(df, x)), "outside [0, 1]");
 }
-ROBUST(tailprob, FDistribution, kClosedForm) {
-  c.Expect(Probability(FN(FDistribution)(Df(g), Df(g), g.Scalar())), "outside [0, 1]");
+ROBUST(tailprob, FDistribution, kIterative) {
+  const double df1 = Df(g), df2 = Df(g), f = g.Scalar();
+  c.Note(df1, df2, f);
+  c.Expect(Probability(FN(FDistribution)(df1, df2, f)), "outside [0, 1]");
 }
 ROBUST(tailprob, TDistribution, kClosedForm) {
   c.Expect(Probability(FN(TDistribution)(Df(g), g.Scalar())), "outside [0, 1]");
@@ -41,8 +45,9 @@ ROBUST(tailprob, InverseChiSquareDistribution, kClosedForm) {
   FN(InverseChiSquareDistribution)(df, p);
 }
 ROBUST(tailprob, ChiSquareDistributionNC, kIterative) {
-  c.Expect(Probability(FN(ChiSquareDistributionNC)(Df(g), g.Scalar(), g.Scalar())),
-           "outside [0, 1]");
+  const double df = Df(g), nc = g.Scalar(), x = g.Scalar();
+  c.Note(df, nc, x);
+  c.Expect(Probability(FN(ChiSquareDistributionNC)(df, nc, x)), "outside [0, 1]");
 }
 ROBUST(tailprob, InverseChiSquareDistributionNC, kClosedForm) {
   FN(InverseChiSquareDistributionNC)(Df(g), g.Scalar(), g.Level());
@@ -77,21 +82,23 @@ ROBUST(tailprob, ThompsonDistribution, kClosedForm) {
   FN(ThompsonDistribution)(g.Short(100, {32767}), g.Level());
 }
 ROBUST(tailprob, RangeStudentDistribution, kIterative) {
-  c.Expect(Probability(FN(RangeStudentDistribution)(g.Scalar(), g.Short(30, {32767}),
-                                                    g.Short(60, {32767}))),
-           "outside [0, 1]");
+  const double q = g.Scalar();
+  const short k = g.Short(30, {32767}), nu = g.Short(60, {32767});
+  c.Note(q, k, nu);
+  c.Expect(Probability(FN(RangeStudentDistribution)(q, k, nu)), "outside [0, 1]");
 }
 ROBUST(tailprob, DunnDistribution, kClosedForm) {
   FN(DunnDistribution)(g.Scalar(), g.Short(30, {32767}));
 }
 
-// The term caps of the special functions, each reached once.
+// The term cap of the continued fractions, reached once, and the series
+// that cannot converge.
 ROBUST_FIXED(tailprob, FDistribution, continued_fraction_cap, kIterative) {
   // Half-degrees of freedom of 5e16 need more than 1e7 terms of the
   // incomplete beta continued fraction.
   c.Expect(std::isnan(FN(FDistribution)(1e17, 1e17, 1.0)), "the capped fraction gives NaN");
 }
-ROBUST_FIXED(tailprob, ChiSquareDistribution, series_cap, kIterative) {
-  // A subnormal half-df makes the first series term infinite.
-  c.Expect(std::isnan(FN(ChiSquareDistribution)(1e-308, 1.0)), "the capped series gives NaN");
+ROBUST_FIXED(tailprob, ChiSquareDistribution, subnormal_shape, kClosedForm) {
+  // A subnormal half-df makes the first series term infinite: NaN at once.
+  c.Expect(std::isnan(FN(ChiSquareDistribution)(1e-308, 1.0)), "an infinite series gives NaN");
 }
