@@ -24,20 +24,6 @@
 #include "export_list.hpp"
 #include "robust.hpp"
 
-namespace robust {
-namespace {
-std::vector<Entry>& Mutable() {
-  static std::vector<Entry> entries;
-  return entries;
-}
-}  // namespace
-bool Register(const Entry& e) {
-  Mutable().push_back(e);
-  return true;
-}
-const std::vector<Entry>& Entries() { return Mutable(); }
-}  // namespace robust
-
 namespace {
 
 std::uint64_t Hash(const std::string& s, std::uint64_t h = 1469598103934665603ull) {
