@@ -15,14 +15,14 @@ inline constexpr int kMaxLikelihoodMaxIterations = 10000;
 
 // The maximum-likelihood iteration can need tens of thousands of steps on
 // inputs that do converge (seen up to 28,963 with every communality below
-// 1), so small problems get up to 200,000 steps; the bound shrinks with the
+// 1), so small problems get up to 100,000 steps; the bound shrinks with the
 // work of a step (about n²·m) so that the largest problems still stop
 // within seconds, but never below kMaxLikelihoodMaxIterations.
 inline int MaxLikelihoodIterations(long n, long m) {
   const long work = n * n * (m > 0 ? m : 1);
-  const long budget = 200'000'000L / (work > 0 ? work : 1);
+  const long budget = 100'000'000L / (work > 0 ? work : 1);
   return static_cast<int>(budget < kMaxLikelihoodMaxIterations ? kMaxLikelihoodMaxIterations
-                          : budget > 200'000                    ? 200'000
+                          : budget > 100'000                    ? 100'000
                                                                 : budget);
 }
 

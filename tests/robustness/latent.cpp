@@ -1,8 +1,8 @@
 // Generated calls of the factor-analysis exports.  Size caps: the Jacobi
 // decomposition searches all pairs for every rotation (up to 64 n^4 steps
 // at its rotation limit), so orders are driven up to 24, and the
-// maximum-likelihood iteration (up to 10000 steps, each with a
-// decomposition) up to 8; both also at 182 and 32767, beyond the 32767
+// maximum-likelihood iteration (up to 100000 steps at these orders, each
+// with a decomposition) up to 8; both also at 182 and 32767, beyond the 32767
 // element limit, which must be rejected before anything is read.
 #include "robust.hpp"
 #include "statsuite/latent.h"
@@ -59,7 +59,9 @@ ROBUST(latent, Varimax, kIterative) {
   auto F = g.Values(static_cast<int>(Given(Cells(n, m))));
   FN(Varimax)(F.data(), n, m);
 }
-ROBUST(latent, MaximumLikelihood, kIterative) {
+// A non-converging call runs the whole iteration limit: about 5 s under the
+// sanitizers at these orders.
+ROBUST(latent, MaximumLikelihood, 10000) {
   const short n = g.Short(8, {182, 32767});
   const auto R = Correlation(g, n);
   auto F = robust::Buffer(Given(Square(n))), h = robust::Buffer(Given(n));
