@@ -105,7 +105,11 @@ void Jacobi(benchmark::State& state) {
     a = data;
     benchmark::DoNotOptimize(numcore::JacobiEigen<short>(a.data(), n, 1e-6, &rotations, v.data()));
   }
-  state.counters["rotations"] = rotations;
+  // The 16-bit counter wraps beyond 32767; count once with the 32-bit one.
+  int all = 0;
+  a = data;
+  numcore::JacobiEigen<int>(a.data(), n, 1e-6, &all, v.data());
+  state.counters["rotations"] = all;
 }
 
 void WardClustering(benchmark::State& state) {
