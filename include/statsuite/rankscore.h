@@ -196,11 +196,13 @@ double RelativeRisk(double a, double b, double c, double d, double* lower, doubl
 
 /* Empirical ROC curve of the scores x of the positive group against the
  * scores y of the negative group; N = nx + ny.  Works in the caller's
- * arrays and allocates nothing.  thresholds (N values) receives all pooled
- * scores sorted descending; tpr[j] and fpr[j] (N values each) the shares of
- * x and of y scoring at or above thresholds[j].  *auc is the trapezoid sum
- * over consecutive thresholds (the curve runs from the highest threshold to
- * (1, 1); no segment from (0, 0) is added).  When that area is below 0.5
+ * arrays; the only heap memory is the descending sort's scratch for N
+ * above 64, and when that cannot be had the sort runs without it (same
+ * result, quadratic time), so nothing can fail.  thresholds (N values)
+ * receives all pooled scores sorted descending; tpr[j] and fpr[j] (N values
+ * each) the shares of x and of y scoring at or above thresholds[j].  *auc
+ * is the trapezoid sum over consecutive thresholds (the curve runs from the
+ * highest threshold to (1, 1); no segment from (0, 0) is added).  When that area is below 0.5
  * the curve is taken the other way round: tpr and fpr are rewritten with
  * the shares at or below each threshold, the area is recomputed in that
  * direction and 1 is returned; otherwise 0 is returned.  *se is the
