@@ -206,9 +206,9 @@ double RelativeRisk(double a, double b, double c, double d, double* lower, doubl
  * that area is below 0.5 the curve is taken the other way round: tpr and
  * fpr are rewritten with the shares at or below each threshold, the area is
  * recomputed in that direction and 1 is returned; otherwise 0 is
- * returned.  *se is the Hanley–McNeil standard error of the area.  An empty or negative group
- * size returns 0, writes NaN to *auc and *se and leaves the three arrays
- * untouched. */
+ * returned.  *se is the Hanley–McNeil standard error of the area.  An
+ * empty or negative group size returns 0, writes NaN to *auc and *se and
+ * leaves the three arrays untouched. */
 short ROC(const double* x, short nx, const double* y, short ny, double* tpr, double* fpr,
           double* thresholds, double* auc, double* se);
 
