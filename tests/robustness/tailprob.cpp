@@ -102,3 +102,11 @@ ROBUST_FIXED(tailprob, ChiSquareDistribution, subnormal_shape, kClosedForm) {
   // A subnormal half-df makes the first series term infinite: NaN at once.
   c.Expect(std::isnan(FN(ChiSquareDistribution)(1e-308, 1.0)), "an infinite series gives NaN");
 }
+
+// A studentized range far beyond its distribution's mass: the normal
+// distribution of arguments near 1e154 must not run the incomplete gamma
+// continued fraction to its cap (20000 integrand points of 1e7 terms).
+ROBUST_FIXED(tailprob, RangeStudentDistribution, huge_range, kClosedForm) {
+  const double p = FN(RangeStudentDistribution)(1e154, 25, 40);
+  c.Expect(p > 0.9999 && p <= 1, "the range distribution at 1e154 is 1 to integration error");
+}
