@@ -21,7 +21,11 @@ std::vector<double> Data(robust::Gen& g, int m, int p) {
 }  // namespace
 
 ROBUST(partition, McQueen, kIterative) {
-  const int m = g.Count(60), p = g.Count(8), K = g.Count(8, {m, m + 1, 2147483647});
+  // Counts are 32-bit: one variable and up to three clusters also for
+  // 70000 objects.
+  const bool large = g.Chance(20);
+  const int m = large ? 70000 : g.Count(60), p = large ? 1 : g.Count(8);
+  const int K = large ? 1 + g.Below(3) : g.Count(8, {m, m + 1, 2147483647});
   const auto data = Data(g, m, p);
   auto assignment = robust::Buffer<int>(m);
   auto centres = robust::Buffer(K <= m ? Cells(K, p) : 0);
