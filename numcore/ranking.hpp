@@ -374,6 +374,25 @@ void SortDescending(double* x, I n, detail::Same<I>* perm, detail::Same<I> flag)
   detail::SortWithPermutation<I>(x, n, perm, flag, true);
 }
 
+// The descending selection sort of values alone, without heap memory.
+// Without NaN, and with all zeros of one sign, equal values are identical
+// bit for bit, so every descending arrangement is the same array and an
+// in-place sort gives exactly what the selection sort gives; otherwise the
+// quadratic scan itself runs.
+template <class I>
+void SortDescendingValues(double* x, I n) {
+  bool plain = true, negativeZero = false, positiveZero = false;
+  for (detail::Index i = 0; i < n && plain; ++i) {
+    if (std::isnan(x[i])) plain = false;
+    if (x[i] == 0) (std::signbit(x[i]) ? negativeZero : positiveZero) = true;
+  }
+  if (plain && !(negativeZero && positiveZero)) {
+    std::sort(x, x + (n > 0 ? n : 0), [](double a, double b) { return a > b; });
+    return;
+  }
+  detail::SelectionSortScan<detail::Pick::LastMax>(x, n, [](detail::Index, detail::Index) {});
+}
+
 // Ascending selection sort of the key x that repeats every swap on y; on
 // ties the last (highest-index) minimum is chosen.
 template <class I>

@@ -42,7 +42,7 @@ short ROC(const double* x, short nx, const double* y, short ny, double* tpr, dou
   const int n = nx + ny;
   for (short i = 0; i < nx; ++i) thresholds[i] = x[i];
   for (short i = 0; i < ny; ++i) thresholds[nx + i] = y[i];
-  numcore::SortDescending(thresholds, n, nullptr, 0);
+  numcore::SortDescendingValues(thresholds, n);
 
   short reversed = 0;
   double a = TraceCurve(x, nx, y, ny, n, tpr, fpr, thresholds, false);

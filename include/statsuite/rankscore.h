@@ -196,9 +196,9 @@ double RelativeRisk(double a, double b, double c, double d, double* lower, doubl
 
 /* Empirical ROC curve of the scores x of the positive group against the
  * scores y of the negative group; N = nx + ny.  Works in the caller's
- * arrays; the only heap memory is the descending sort's scratch for N
- * above 64, and when that cannot be had the sort runs without it (same
- * result, quadratic time), so nothing can fail.  thresholds (N values)
+ * arrays and allocates nothing (the scores are sorted in place, in
+ * O(N log N) unless they hold NaN or zeros of both signs, where the
+ * quadratic selection scan gives the same array).  thresholds (N values)
  * receives all pooled scores sorted descending; tpr[j] and fpr[j] (N values
  * each) the shares of x and of y scoring at or above thresholds[j].  *auc
  * is the trapezoid sum over consecutive thresholds (the curve runs from the

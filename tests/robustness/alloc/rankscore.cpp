@@ -46,5 +46,12 @@ TEST(RankscoreAllocation, TablesAndRocAllocateNothing) {
   CheckNoAllocation("OddsRatio", [&] { OddsRatio(12, 5, 7, 15, &lo, &hi, 0.95); });
   CheckNoAllocation("RelativeRisk", [&] { RelativeRisk(12, 5, 7, 15, &lo, &hi, 0.95); });
   CheckNoAllocation("ROC", [&] { ROC(kX, 9, kY, 11, tpr, fpr, thr, &auc, &se); });
+  // Above 64 scores the fast sorts take scratch; ROC's in-place sort does not.
+  std::vector<double> x(150), y(130), big_tpr(280), big_fpr(280), big_thr(280);
+  for (int i = 0; i < 150; ++i) x[i] = (i * 37 % 101) * 0.5;
+  for (int i = 0; i < 130; ++i) y[i] = (i * 53 % 97) * 0.5;
+  CheckNoAllocation("ROC, 280 scores", [&] {
+    ROC(x.data(), 150, y.data(), 130, big_tpr.data(), big_fpr.data(), big_thr.data(), &auc, &se);
+  });
 }
 }  // namespace
