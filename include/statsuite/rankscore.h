@@ -136,14 +136,17 @@ double McNemarYates(double b, double c, double* p);
  * empirical distribution functions of x and y as found by one scan of each
  * sorted sample against the other (0 <= D <= 1); writes the Kolmogorov
  * distribution function p = K(√ne · D), ne = nx·ny/(nx + ny), so p near 1
- * means a large distance.  Exchanging x and y changes neither result.  An
+ * means a large distance (0 where √ne · D is below 0.218, as for
+ * LambdaDistribution).  Exchanging x and y changes neither result.  An
  * empty or negative sample size returns NaN and writes NaN to p. */
 double SmirnovExactTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Two-sample Kuiper test.  Returns V, the sum of the two one-sided
  * distances between the empirical distribution functions; writes the tail
  * value p = Σᵢ₌₁¹⁵ (4i²λ² − 1)·exp(−2i²λ²) at λ = √ne · V (small for a large
- * distance; 0 for V = 0, approaching 0.5 as V falls towards 0).  Exchanging
+ * distance; 0 for V = 0, approaching 0.5 as V falls towards 0, and the
+ * limit 0.5 itself for 0 < λ < 0.2, where fifteen terms would fall away
+ * from it towards −15).  Exchanging
  * x and y changes neither result.  An empty or negative sample size returns
  * NaN and writes NaN to p. */
 double KuiperExactTest(const double* x, short nx, const double* y, short ny, double* p);
