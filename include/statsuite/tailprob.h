@@ -115,7 +115,8 @@ double LambdaDistribution(double lambda);
 
 /* Exact P(R <= r) for the number of runs R in a random arrangement of n1
  * items of one kind and n2 of the other (n1, n2 >= 1, n1 + n2 <= 32767).
- * 0 for r < 2, 1 from the largest possible number of runs on.  Above about
+ * 0 for r < 2; from the largest possible number of runs on, the sum of all
+ * terms, which is 1 to within rounding (at most about 1e-13 above).  Above about
  * 1030 items, where C(n1 + n2, n1) overflows a double, each term is divided
  * by it in logarithms.  NaN for n1 < 1, n2 < 1, n1 + n2 > 32767, or if
  * scratch memory runs out. */
