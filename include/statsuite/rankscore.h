@@ -134,7 +134,12 @@ double McNemarYates(double b, double c, double* p);
 
 /* Two-sample Smirnov test.  Returns D, the two-sided distance between the
  * empirical distribution functions of x and y as found by one scan of each
- * sorted sample against the other (0 <= D <= 1); writes the Kolmogorov
+ * sorted sample against the other (0 <= D <= 1): at each value v of the
+ * scanned sample, the share u of that sample before v against the share of
+ * the other at or below v (u itself at or below the other's smallest value,
+ * 1 − u at or above its largest, which ends the scan).  Without ties between
+ * the samples this is the usual distance; ties can raise it (identical
+ * samples {1, 2, 3} give D = 1/3).  Writes the Kolmogorov
  * distribution function p = K(√ne · D), ne = nx·ny/(nx + ny), so p near 1
  * means a large distance (0 where √ne · D is below 0.218, as for
  * LambdaDistribution).  Exchanging x and y changes neither result.  An
@@ -142,7 +147,14 @@ double McNemarYates(double b, double c, double* p);
 double SmirnovExactTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Two-sample Kuiper test.  Returns V, the sum of the two one-sided
- * distances between the empirical distribution functions; writes the tail
+ * distances between the empirical distribution functions, each found by one
+ * scan of a sorted sample against the other: at each value v of the scanned
+ * sample, the share of that sample before v less the share of the other at
+ * or below v (a value at or below the other's smallest counts as above none
+ * of it; the first at or above its largest ends the scan).  Without ties
+ * between the samples each distance is thus the usual one less 1/(size of
+ * the scanned sample), floored at 0: x = {1, 2, 3} against y = {4, 5, 6}
+ * gives V = 2/3, not 1; identical samples give 0.  Writes the tail
  * value p = Σᵢ₌₁¹⁵ (4i²λ² − 1)·exp(−2i²λ²) at λ = √ne · V (small for a large
  * distance; 0 for V = 0, approaching 0.5 as V falls towards 0, and the
  * limit 0.5 itself for 0 < λ < 0.2, where fifteen terms would fall away
