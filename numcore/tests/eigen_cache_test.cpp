@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -106,8 +107,17 @@ I LiteralJacobi(double* A, numcore::SameIndex<I> n, double tol, I* rotations, do
   }
 }
 
+// Bit for bit, except that any two NaNs match: the sign and payload of a NaN
+// made from NaN and infinite operands depend on the order in which the
+// compiler puts the operands of a commutative + or *, which may differ
+// between two inlined copies of the same expression.
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (std::isnan(a[k]) && std::isnan(b[k])) continue;
+    if (std::memcmp(&a[k], &b[k], sizeof(double)) != 0) return false;
+  }
+  return true;
 }
 
 // A symmetric matrix whose entries come from a few levels (equal
@@ -152,6 +162,27 @@ TEST(JacobiCache, RotatedEntryEqualToTheCachedMaximumWinsByItsEarlierRow) {
   const std::vector<double> a = {1, 0.6, 0.6, w,  0.6, 1, 2, 0,  //
                                  0.6, 2, 1, 0,  w, 0, 0, 1};
   Compare<short>(a, 4, 1e-6, "tie", 0);
+}
+
+TEST(JacobiCache, NaNAndInfiniteEntriesTogether) {
+  // A NaN pair and infinite entries in one matrix: rotations produce NaNs of
+  // both signs (inf - inf, 0 * inf) next to propagated ones.
+  const double nan = std::nan(""), inf = INFINITY, tiny = 4.9406564584124654e-324;
+  const struct {
+    std::vector<double> a;
+    double tol;
+    const char* why;
+  } cases[] = {
+      {{-0.75, 0, nan, 0, -inf, inf, nan, inf, 0.25}, tiny, "NaN pair beside an infinite block"},
+      {{inf, inf, nan, inf, -0x1p-1008, -0x1p-1007, nan, -0x1p-1007, 0x0.000cp-1022}, 3.0,
+       "infinite pivot among subnormal and tiny entries"},
+      {{-7 * tiny, inf, -tiny, inf, -inf, nan, -tiny, nan, 4 * tiny}, 1e-6,
+       "infinities of both signs, NaN pair, subnormal diagonal"},
+  };
+  for (const auto& c : cases) {
+    Compare<short>(c.a, 3, c.tol, c.why, 0);
+    Compare<int>(c.a, 3, c.tol, c.why, 0);
+  }
 }
 
 TEST(JacobiCache, SameRotationsAsTheFullScan) {
