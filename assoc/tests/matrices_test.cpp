@@ -72,6 +72,32 @@ TEST(Automat, FirstVariableDichotomous) {
   EXPECT_EQ(R[2], want);
 }
 
+TEST(Automat, DichotomousVariableWithOneCategoryEndsTheCall) {
+  // Point's -2 reaches the caller whichever side the dichotomous column is
+  // on; nothing is stored, not even the diagonal.
+  const Vec kZeros(6, 0.0);
+  const Vec kNonZeros = {1, 2, 1, 5, 1, 1};
+  struct Case {
+    const char* why;
+    Vec first, second;
+    short ka, kb;
+  };
+  const Case cases[] = {
+      {"kinds (2, 0), the dichotomous column all zero", kZeros, kQuant, 2, 0},
+      {"kinds (0, 2), the dichotomous column all zero", kQuant, kZeros, 0, 2},
+      {"kinds (1, 2), the dichotomous column all non-zero", kQuant, kNonZeros, 1, 2},
+      {"kinds (2, 1), the dichotomous column all non-zero", kNonZeros, kQuant, 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Vec X = Columns(c.first, c.second);
+    const short kinds[] = {c.ka, c.kb};
+    Vec R(4, kUnset);
+    EXPECT_EQ(Automat(X.data(), 2, 6, kinds, R.data()), -2);
+    EXPECT_EQ(R, Vec(4, kUnset));
+  }
+}
+
 TEST(Automat, FailureKeepsOnlyThePairsFinishedBefore) {
   // Pairs in order (0,1), (0,2), (1,2); the pair (0,2) meets an all-zero
   // dichotomous column.

@@ -55,6 +55,7 @@ TEST(GroupcompBadInput, DegenerateGroupedData) {
       {"ANOVA: constant groups, no within-group variation", ::ANOVA, Groups({{1, 1, 1}, {2, 2, 2}}), true},
       {"ANOVA: one single-value group beside a varying one is fine", ::ANOVA, Groups({{1}, {2, 4}}), false},
       {"Levene: groups of two have equal deviations", ::Levene, Groups({{1, 2}, {3, 7}}), true},
+      {"Levene: every group a single value (N = k)", ::Levene, Groups({{1}, {2}, {4}}), true},
       {"Bartlett: a group of one value has no variance", ::Bartlett, Groups({{1, 2, 3}, {5}}), true},
       {"Bartlett: a constant group has no log variance", ::Bartlett, Groups({{1, 2, 3}, {5, 5, 5}}), true},
       {"KruskalWallis: single-value groups are ranked", ::KruskalWallis, Groups({{1}, {2}}), false},

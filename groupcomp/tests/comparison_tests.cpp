@@ -109,6 +109,37 @@ TEST(GroupcompComparisons, NoWithinGroupVariationReturnsMinusTwo) {
   EXPECT_EQ(steps, std::vector<short>(3, -7));
 }
 
+TEST(GroupcompComparisons, WithinGroupThresholdIsStrict) {
+  // Groups {a, -a} and {0, 0}: every group total is exactly 0 and SS_w = 2a^2.
+  // With a^2 = 5e-7 exactly, SS_w is exactly 1e-6, which is not below the
+  // threshold; the next smaller a is.
+  const double at = 0.0007071067811865475;
+  ASSERT_EQ(at * at + at * at, 1.0e-6);
+  const double below = std::nextafter(at, 0.0);
+  struct Case {
+    const char* why;
+    double a;
+    short status;
+  } const cases[] = {
+      {"SS_w exactly 1e-6 passes", at, 0},
+      {"SS_w just below 1e-6 is rejected", below, -2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Grouped s = Groups({{c.a, -c.a}, {0, 0}});
+    double scheffe = -7, tukey = -7, duncan = -7;
+    short steps = -7;
+    EXPECT_EQ(::Scheffe(s.x.data(), s.sizes.data(), 2, &scheffe), c.status);
+    EXPECT_EQ(::Tukey(s.x.data(), 2, 2, &tukey), c.status);
+    EXPECT_EQ(::Duncan(s.x.data(), s.sizes.data(), 2, &duncan, &steps), c.status);
+    // Equal means: the statistics are 0 when written.
+    const double want = c.status == 0 ? 0.0 : -7.0;
+    EXPECT_EQ(scheffe, want);
+    EXPECT_EQ(tukey, want);
+    EXPECT_EQ(duncan, want);
+  }
+}
+
 TEST(GroupcompComparisons, ScheffePairOfATwoWayLayout) {
   struct Case {
     const char* why;
