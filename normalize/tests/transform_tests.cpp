@@ -66,6 +66,36 @@ TEST(ProfileLogLikelihood, ValuesOnOneToTen) {
   for (const auto& c : cases) EXPECT_NEAR(c.ml(x.data(), 10, c.lambda), c.want, 1e-7) << c.why;
 }
 
+// Every family's log-likelihood, its Jacobian included, at general parameters
+// and at the special cases of its transform.  References: NumPy with the
+// simplified Jacobians ((λ − 1)·ln(x + 1), λ·x, …) and a two-pass variance.
+TEST(ProfileLogLikelihood, EveryFamilyAtGeneralAndSpecialParameters) {
+  const std::vector<double> positive = {0.4, 0.9, 1.3, 2.2, 3.7, 6.1};
+  const std::vector<double> mixed = {-1.5, -0.2, 0.3, 0.9, 2.4, 4.0};
+  struct Case {
+    double (*ml)(const double*, short, double);
+    const std::vector<double>* x;
+    double lambda, want;
+    const char* why;
+  } cases[] = {
+      {normalize::BoxCoxML, &positive, -0.5, -3.7825714532365726, "general λ"},
+      {normalize::BoxCoxML, &positive, 0, -3.068914148921565, "λ = 0: the logarithm"},
+      {normalize::AsinhML, &mixed, 0.5, -4.1822911718864955, "J = −0.5·Σ ln(1 + θ²x²)"},
+      {normalize::AsinhML, &mixed, 1.5, -4.658124070270084, "larger scale"},
+      {normalize::ZellnerRevankarML, &positive, 0.3, -5.063509868120005, "J = Σ ln(1/x + 2θx)"},
+      {normalize::YeoJohnsonML, &mixed, 0, -5.104763088253862, "λ = 0: ln(x + 1) for x >= 0"},
+      {normalize::YeoJohnsonML, &mixed, 0.5, -3.94877432188715, "both branches general"},
+      {normalize::YeoJohnsonML, &mixed, 2, -6.934589814617455, "λ = 2: −ln(1 − x) for x < 0"},
+      {normalize::JohnDraperML, &mixed, 0, -4.370287713949556, "λ = 0: J = Σ ln(1/(a + 1))"},
+      {normalize::JohnDraperML, &mixed, 0.5, -4.022661973110731, "general λ, both signs"},
+      {normalize::ManlyML, &mixed, -0.7, -6.4135432717780585, "J = Σ ln(e^(λx)) = λ·Σ x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.ml(c.x->data(), static_cast<short>(c.x->size()), c.lambda), c.want, 1e-12)
+        << c.why;
+  }
+}
+
 TEST(ProfileLogLikelihood, BoxCoxJacobianIsFormedOnce) {
   // (λ − 1)·Σ ln x: at λ = 0 on a sample whose logs are ±1, J = −Σ ln x = 0
   // and v is the variance of {−1, 1}.
