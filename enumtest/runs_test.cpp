@@ -21,8 +21,10 @@ double LowerTail(const LF& lf, short nx, short ny, short R) {
   const double n = ny;
   const double c0 = lf(n) + lf(m) + lf(m - 1) + lf(n - 1) - lf(m + n);
   double P = 0;
-  for (short r = 2; r <= R; ++r) {
-    if (numcore::IsEven(r)) {
+  // r is wider than R: R may be 32767, the largest runs count of a served
+  // pool, and a 16-bit r would wrap before passing it.
+  for (int r = 2; r <= R; ++r) {
+    if (numcore::IsEven(static_cast<short>(r))) {
       const int k = r / 2;
       if (Possible(nx - 1, k - 1) && Possible(ny - 1, k - 1)) {
         P += 2 * std::exp(c0 - lf(k - 1) - lf(n - k) - lf(k - 1) - lf(m - k));

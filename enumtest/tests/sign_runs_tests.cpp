@@ -125,3 +125,23 @@ TEST(WaldWolfowitzTest, RunsOfSortedLabels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WaldWolfowitzTest, LargestPoolEndsAtTheTopRunsCount) {
+  // 16383 values of x between 16384 of y, perfectly alternating: R = 32767,
+  // the largest runs count of a 32767-value pool, whose lower tail is 1
+  // (to the rounding of the log-factorial sums).  The tail's loop over the
+  // runs counts must pass 32767 and stop.
+  std::vector<double> x(16383), y(16384);
+  for (int i = 0; i < 16384; ++i) y[i] = 2 * i;
+  for (int i = 0; i < 16383; ++i) x[i] = 2 * i + 1;
+  double p = -1;
+  EXPECT_EQ(enumtest::WaldWolfowitzTest(x.data(), 16383, y.data(), 16384, &p), 32767);
+  EXPECT_NEAR(p, 1, 1e-8);
+  EXPECT_NEAR(enumtest::RunsLowerTail(16384, 16383, 32767, enumtest::LogFactorialTable(32767)), 1,
+              1e-8)
+      << "sizes exchanged";
+}
+
+}  // namespace
