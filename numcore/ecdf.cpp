@@ -36,13 +36,21 @@ double KuiperTailSum(double lambda) {
   double sum = 0.0;
   for (short i = 1; i <= 15; ++i) {
     const double s = 2.0 * i * i * lambda * lambda;
-    sum += (2.0 * s - 1.0) * std::exp(-s);
+    const double e = std::exp(-s);
+    // Once exp(-s) underflows to 0 this term and every later one add 0;
+    // stopping here keeps a huge lambda, whose 2s - 1 overflows (inf * 0),
+    // from turning the sum into NaN.
+    if (e == 0.0) break;
+    sum += (2.0 * s - 1.0) * e;
   }
   return sum;
 }
 
 double LambdaDistribution(double lambda) {
   if (lambda <= 0.0) return 0.0;
+  // At +inf the i = 0 exponent would be 0 * inf (NaN); the limit is 1, the
+  // value every large finite argument already gives.
+  if (std::isinf(lambda)) return 1.0;
   double sum = 0.0;
   for (short i = -15; i <= 15; ++i) {
     const double e = std::exp(-2.0 * i * i * lambda * lambda);

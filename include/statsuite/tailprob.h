@@ -109,7 +109,7 @@ double InversePagurovaDistribution(double f1, double f2, double w, double p);
 /* Kolmogorov distribution function K(λ) = Σ (-1)^i exp(-2 i² λ²), i = -15 …
  * 15: the probability that sqrt(n) times the Kolmogorov distance stays below
  * λ (a distribution function, not a tail: K(1.36) = 0.9505).  0 for λ <= 0;
- * NaN for NaN.  Below λ = 0.218 the thirty-one terms sum to a negative
+ * 1 for λ = +∞; NaN for NaN.  Below λ = 0.218 the thirty-one terms sum to a negative
  * value (down to -1 as λ falls to 0) where K is below 6.2e-11: 0. */
 double LambdaDistribution(double lambda);
 

@@ -75,6 +75,8 @@ TEST(KuiperTailSum, Table) {
       {1e-3, 0.5, 0.0, "near 0 the limit (fifteen terms would give -15)"},
       {1.0, 0.41103832218, 1e-10, "half the Kuiper tail 0.82208 at 1"},
       {2.0, 0.00503193942, 1e-10, "half the Kuiper tail at 2"},
+      {1e200, 0.0, 0.0, "huge argument: 2s - 1 overflows where exp(-s) is 0, the terms add 0"},
+      {INFINITY, 0.0, 0.0, "+inf: the tail vanishes, not inf * 0"},
   };
   for (const auto& c : cases) EXPECT_NEAR(numcore::KuiperTailSum(c.lambda), c.want, c.tol) << c.why;
   EXPECT_TRUE(std::isnan(numcore::KuiperTailSum(std::nan(""))));
@@ -93,6 +95,8 @@ TEST(LambdaDistribution, Table) {
       {1.36, 0.950514123245, 1e-11, "the 5% critical point"},
       {1.63, 0.990153635112, 1e-11, "the 1% critical point"},
       {3.0, 0.999999969540, 1e-11, "close to 1 for large arguments"},
+      {1e300, 1.0, 0.0, "huge argument: only the i = 0 term is left"},
+      {INFINITY, 1.0, 0.0, "+inf: the limit 1, not the 0 * inf of the i = 0 exponent"},
   };
   for (const auto& c : cases) EXPECT_NEAR(numcore::LambdaDistribution(c.lambda), c.want, c.tol) << c.why;
   EXPECT_TRUE(std::isnan(numcore::LambdaDistribution(std::nan(""))));

@@ -160,6 +160,7 @@ TEST(CoreExports, SameAsTheCoreRoutines) {
   EXPECT_NEAR(InversePagurovaDistribution(5, 20, 0.8, 0.975), 2.386032, 5e-7);
   EXPECT_NEAR(LambdaDistribution(1.36), 0.9505, 5e-5);
   EXPECT_EQ(LambdaDistribution(0.0), 0.0);
+  EXPECT_EQ(LambdaDistribution(kInf), 1.0) << "the limit, not the NaN of 0 * inf";
 }
 
 TEST(CoreExports, PagurovaArgumentsWithoutMeaningGiveNaN) {
