@@ -31,7 +31,8 @@ double NormalDistribution(double x);
 double InverseNormalDistribution(double p);
 
 /* Upper tail P(χ² >= x) of the chi-square distribution with df > 0 degrees
- * of freedom; 1 for x <= 0. */
+ * of freedom; 1 for x <= 0.  NaN for df <= 0, an infinite df or a NaN
+ * argument. */
 double ChiSquareDistribution(double df, double x);
 
 /* Upper tail P(F >= f) of the F distribution with df1 (numerator) and df2
@@ -39,11 +40,12 @@ double ChiSquareDistribution(double df, double x);
  * degrees of freedom are large (from about 1075 on each side) the powers
  * and the beta function inside the incomplete beta function underflow
  * together; their quotient is then formed in logarithms rather than as
- * 0/0, and elsewhere the digits are those of the plain quotient. */
+ * 0/0, and elsewhere the digits are those of the plain quotient.  NaN for a
+ * degree of freedom <= 0 or infinite, or a NaN argument. */
 double FDistribution(double df1, double df2, double f);
 
 /* Distribution function P(T <= t) of Student's t with df > 0 degrees of
- * freedom. */
+ * freedom.  NaN for df <= 0, an infinite df or a NaN argument. */
 double TDistribution(double df, double t);
 
 /* t >= 0 with P(T <= t) = p, within 1e-6, by bisection on [0, 10000]: only

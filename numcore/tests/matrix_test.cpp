@@ -157,6 +157,30 @@ TEST(MatInvertCopy, ShortAndIntInstancesAgree) {
   EXPECT_EQ(s, i);
 }
 
+TEST(MatrixKernels, ShortIndicesBeyondTheElementLimitStayInTheArray) {
+  // A 200 x 200 matrix has 40000 elements, past the 32,767 that 16-bit
+  // index arithmetic reaches; the indices are formed wide, so the short
+  // instance touches the same elements as the int one (a wrapped index
+  // would land before the array, which the sanitized build reports).
+  const int n = 200;
+  std::mt19937 gen(13);
+  std::uniform_real_distribution<double> u(-1, 1);
+  Mat A(2 * n), B(2 * n);  // A is n x 2, B is 2 x n
+  for (auto& v : A) v = u(gen);
+  for (auto& v : B) v = u(gen);
+  Mat zs(n * n), zi(n * n);
+  numcore::MatMul(A.data(), B.data(), zs.data(), short(n), short(2), short(n));
+  numcore::MatMul(A.data(), B.data(), zi.data(), n, 2, n);
+  EXPECT_EQ(zs, zi);
+  EXPECT_EQ(zs.back(), A[n - 1] * B[2 * n - 2] + A[2 * n - 1] * B[2 * n - 1]) << "last element";
+  EXPECT_EQ(numcore::OffDiagonalNorm(zs.data(), short(n)), numcore::OffDiagonalNorm(zi.data(), n));
+  numcore::MatIdentity(zs.data(), short(n));
+  EXPECT_EQ(zs.back(), 1.0);
+  EXPECT_EQ(zs[n * n - 2], 0.0);
+  numcore::SwapColumns(zi.data(), short(n), short(0), short(n - 1));
+  EXPECT_EQ(zi[n * n - 1], A[n - 1] * B[0] + A[2 * n - 1] * B[1]) << "column 0 moved to the last";
+}
+
 TEST(MatrixKernels, IdentityAndCopy) {
   Mat A(9, 5.0);
   numcore::MatIdentity(A.data(), short(3));

@@ -144,6 +144,41 @@ TEST(CentralDistributions, LimitsOfTheSearches) {
   EXPECT_DOUBLE_EQ(InverseChiSquareDistributionNC(4, 2, 1.0), -4.0 / 10) << "-nc^2/s2";
 }
 
+TEST(CoreInverses, SearchesRunTheirFixedSteps) {
+  // Each result is the last midpoint of the full search on its bracket: the
+  // normal quantile on [-9, 9] in 25 steps, the t quantile on [0, 10000] in
+  // 34, and Pagurova's level 1 - q/2 from q on [0, 1] in 20.
+  for (double p : {0.001, 0.3, 0.975})
+    EXPECT_TRUE(IsLastMidpointOf(InverseNormalDistribution(p) + 9, 18.0, 25)) << "normal at " << p;
+  for (double df : {1.0, 7.5, 40.0})
+    for (double p : {0.6, 0.975})
+      EXPECT_TRUE(IsLastMidpointOf(InverseTDistribution(df, p), 10000.0, 34)) << df << " df at " << p;
+  for (double t : {0.4, 2.0})
+    EXPECT_TRUE(IsLastMidpointOf((1 - PagurovaDistribution(5, 20, 0.8, t)) * 2, 1.0, 20)) << "Pagurova at " << t;
+}
+
+TEST(CoreInverses, LevelsTheyDoNotServeStayInTheBracket) {
+  // Beyond Phi(+-9), and for t levels at or below 0.5, the search has no sign
+  // change (or stops on a zero product): only the bracket is promised.
+  const struct {
+    double value, lo, hi;
+    const char* why;
+  } cases[] = {
+      {InverseNormalDistribution(0.0), -9, 9, "normal level 0"},
+      {InverseNormalDistribution(1.0), -9, 9, "normal level 1"},
+      {InverseNormalDistribution(1e-300), -9, 9, "below Phi(-9)"},
+      {InverseTDistribution(5, 0.5), 0, 10000, "t level 0.5: a zero product at once"},
+      {InverseTDistribution(5, 0.2), 0, 10000, "t level below one half"},
+      {InverseTDistribution(5, 0.0), 0, 10000, "t level 0"},
+      {InverseTDistribution(5, 1.0), 5000, 10000, "t level 1: large, at least 5000"},
+      {InverseTDistribution(1, 1.0), 5000, 10000, "t level 1 on 1 df"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_GE(c.value, c.lo) << c.why;
+    EXPECT_LE(c.value, c.hi) << c.why;
+  }
+}
+
 TEST(CentralDistributions, ArgumentsWithoutMeaningGiveNaN) {
   const struct {
     double value;
@@ -169,6 +204,13 @@ TEST(CentralDistributions, ArgumentsWithoutMeaningGiveNaN) {
       {GammaDistribution(kNaN, 2, 1, 0), "NaN x"},
       {GammaDistribution(2, 2, 1, kNaN), "NaN shift"},
       {NormalIntegral(kNaN), "NaN x"},
+      {ChiSquareDistribution(0, 3), "chi-square tail on zero df"},
+      {ChiSquareDistribution(-2, 3), "chi-square tail on negative df"},
+      {ChiSquareDistribution(kInf, 3), "chi-square tail on infinite df"},
+      {FDistribution(0, 10, 2), "F tail on zero numerator df"},
+      {FDistribution(3, -1, 2), "F tail on negative denominator df"},
+      {TDistribution(0, 1), "t distribution on zero df"},
+      {TDistribution(-3, 1), "t distribution on negative df"},
   };
   for (const auto& c : cases) EXPECT_TRUE(std::isnan(c.value)) << c.why << ": " << c.value;
 }
