@@ -86,8 +86,8 @@ short Varimax(double* F, short n, short m) {
   std::vector<double> W(2 * static_cast<std::ptrdiff_t>(n));
   std::vector<double> Z(2 * static_cast<std::ptrdiff_t>(n));
 
-  // Row norms; a row of zero loadings has norm 0 and is left as it is (it
-  // stays zero under every rotation).
+  // Row norms; a row of norm 0 (zero loadings, or loadings whose squares
+  // underflow) is left unnormalised.
   for (short i = 0; i < n; ++i) {
     double sum = 0.0;
     for (short j = 0; j < m; ++j) {
@@ -115,9 +115,13 @@ short Varimax(double* F, short n, short m) {
     if (std::isnan(V)) break;  // a NaN criterion never meets the test
   }
 
+  // Rows left unnormalised (norm 0) are not scaled back either: a row whose
+  // loadings are too small for their squares to register keeps them.
   for (short j = 0; j < m; ++j) {
     for (short i = 0; i < n; ++i) {
-      F[i + static_cast<std::ptrdiff_t>(j) * n] = h[i] * F[i + static_cast<std::ptrdiff_t>(j) * n];
+      if (h[i] != 0.0) {
+        F[i + static_cast<std::ptrdiff_t>(j) * n] = h[i] * F[i + static_cast<std::ptrdiff_t>(j) * n];
+      }
     }
   }
   return status;

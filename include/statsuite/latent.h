@@ -62,8 +62,10 @@ void PercentOfVariance(const double* R, short n, const double* F, double* pct, s
  * with Kaiser's row normalisation: pairs of factors are rotated by the
  * closed-form angle (angles below 1e-6 are not applied) in sweeps over all
  * pairs until the criterion changes by at most 1e-6.  The row norms (the
- * square roots of the communalities) are preserved.  A row of zero loadings
- * stays zero and takes no part in the rotation.
+ * square roots of the communalities) are preserved.  A row whose squared
+ * loadings sum to 0 (zero loadings, or loadings so small that their squares
+ * underflow) is neither normalised nor scaled back: it is rotated as it is,
+ * so a zero row stays zero and a row of tiny loadings keeps its norm.
  * Returns 0; -1 on allocation failure (F untouched); -2 for n < 1, m < 1
  * or n·m > 32,767 (F untouched); -3 when 10000 sweeps pass without
  * convergence, or at once when the criterion is NaN (a NaN loading); F then

@@ -90,6 +90,22 @@ TEST(Varimax, SlowlyConvergingLoadingsConverge) {
   }
 }
 
+TEST(Varimax, RowTooSmallToNormaliseKeepsItsLoadings) {
+  // Row 0 has loadings (1e-170, 2e-170), whose squares underflow to a norm
+  // of 0.  Its products vanish from every angle, so the other rows turn
+  // exactly as beside a zero row, and row 0 is turned with them, keeping
+  // its norm √5·1e-170 instead of being scaled back by 0.
+  std::vector<double> tiny = {1e-170, 0.8, 0.7, 2e-170, 0.1, 0.2};
+  std::vector<double> zero = {0.0, 0.8, 0.7, 0.0, 0.1, 0.2};
+  ASSERT_EQ(Varimax(tiny.data(), 3, 2), 0);
+  ASSERT_EQ(Varimax(zero.data(), 3, 2), 0);
+  for (int i : {1, 2, 4, 5}) EXPECT_EQ(tiny[i], zero[i]) << "element " << i;
+  EXPECT_EQ(zero[0], 0.0);
+  EXPECT_EQ(zero[3], 0.0);
+  const double a = tiny[0] * 1e170, b = tiny[3] * 1e170;
+  EXPECT_NEAR(a * a + b * b, 5.0, 1e-12) << "row 0: " << tiny[0] << ", " << tiny[3];
+}
+
 TEST(Varimax, RejectedAndNonConvergentInput) {
   std::vector<double> F = {0.5, 0.5};
   EXPECT_EQ(Varimax(F.data(), 0, 2), -2) << "no variables";
