@@ -72,6 +72,19 @@ TEST(McQueen, SingularCovarianceAndBadArguments) {
   }
 }
 
+TEST(McQueen, CyclingAssignmentsStopAtThePassLimit) {
+  // Six objects by four variables, code 2: from the second pass on the
+  // assignments cycle through four states with objectives 29.5, 25.33…,
+  // 27.33… and 30, so the objective never repeats.  Pass 10000 is the
+  // fourth state of the cycle; the centres are not written.
+  const std::vector<double> data = {4, 5, 5, 5, 5, 5, 0, 0, 4, 2, 4, 5,
+                                    4, 0, 2, 0, 5, 1, 4, 1, 3, 1, 5, 3};
+  const KMeansResult r = RunKMeans(data, 6, 4, 3, 2);
+  EXPECT_EQ(r.status, -3);
+  EXPECT_EQ(r.assignment, (std::vector<int>{0, 0, 0, 2, 2, 2}));
+  EXPECT_EQ(r.centres, std::vector<double>(12, -7));
+}
+
 TEST(McQueen, CountsBeyondSixteenBits) {
   // 40000 objects alternating between 0 and 10: the seeds are one of each,
   // the first pass separates the groups exactly and its objective 0 ends it.
