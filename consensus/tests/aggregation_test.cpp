@@ -72,6 +72,22 @@ TEST(Concord, CoefficientOfConcordance) {
   }
 }
 
+// The digits that 1/12 as the double 0.08333333333333333 gives, compared
+// exactly.
+TEST(Concord, DigitsOfTheQuotedTwelfth) {
+  const ConcordCase cases[] = {
+      {"m = 4, k = 3: R̄ = 7.5, S = 45 and the denominator 45 exactly", {{{1, 2, 3, 4}, {1, 2, 3, 4},
+                                                                        {1, 2, 3, 4}}},
+       1.0},
+      {"m = 7, k = 1: the denominator rounds to 28 − 2⁻⁴⁸, so S = 28 gives 1 + 2⁻⁵²",
+       {{{1, 2, 3, 4, 5, 6, 7}}}, 1.0000000000000002},
+  };
+  for (const auto& c : cases) {
+    const auto x = c.j.matrix();
+    EXPECT_EQ(Concord(x.data(), c.j.m(), c.j.k()), c.w) << c.why;
+  }
+}
+
 // A zero denominator has no coefficient: NaN rather than ±inf or 0/0 noise.
 TEST(Concord, ZeroDenominatorGivesNaN) {
   const double x[] = {4, 4, 4, 2, 2, 2};
@@ -128,6 +144,9 @@ TEST(Kemeny, MedianAndMean) {
       {"the mean is strict even when every expert ties", {{{1, 1, 2}, {1, 1, 2}}}, 1, {1, 1, 2},
        {1, 2, 3}},
       {"one object", {{{5}, {6}}}, 1, {5}, {1}},
+      {"(3, 1, 2), (2, 3, 1) and (3, 2, 1) all total 8: the mean is the one visited first, "
+       "after (1, 2, 3), (2, 1, 3), (1, 3, 2)",
+       {{{2, 3, 1}, {3, 1, 2}}}, 1, {2, 3, 1}, {3, 1, 2}},
   };
   for (const auto& c : cases) {
     const auto x = c.j.matrix();
