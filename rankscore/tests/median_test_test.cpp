@@ -68,6 +68,11 @@ TEST(MedianTest, BranchesAndTable) {
   // x, so x keeps 15 values and the exact branch serves the table (7, 9, 8, 8).
   std::vector<double> oddY = Range(-8, -1);
   for (double v : Range(101, 109)) oddY.push_back(v);
+  // x = 1 … 8 and 101 … 109, y = 9 … 24: N = 33, the middle value 17 is in
+  // y, which is judged by the 16 values it was passed with: the chi-square
+  // branch serves the table (9, 7, 8, 8), whose Yates terms all vanish.
+  std::vector<double> oddX = Range(1, 8);
+  for (double v : Range(101, 109)) oddX.push_back(v);
   const Case cases[] = {
       {{1, 2, 3}, {4, 5, 6}, 8.0 / 3, 0.05, "N = 6 even, exact branch"},
       {{1, 2, 3, 4, 5, 6, 20, 21}, {0, 30, 31, 32, 33, 34}, 2.625, 0.0512820512820513,
@@ -75,6 +80,7 @@ TEST(MedianTest, BranchesAndTable) {
       {Range(1, 16), Range(11, 26), 10.125, 0.00146271658668115,
        "16 and 16: chi-square tail, Yates statistic of (3, 13, 13, 3)"},
       {Range(1, 16), oddY, 0, 0.5, "middle observation dropped from x: 15 left, exact branch"},
+      {oddX, Range(9, 24), 0, 1, "middle observation dropped from y of 16: chi-square branch"},
   };
   for (const auto& c : cases) {
     double p = -1;
