@@ -61,6 +61,10 @@ TEST(MaximumLikelihood, FactorCountAndStatuses) {
   const std::vector<double> blocks = {1.0, 0.6, 0.1, 0.1, 0.6, 1.0, 0.1, 0.1,
                                       0.1, 0.1, 1.0, 0.6, 0.1, 0.1, 0.6, 1.0};
   const std::vector<double> identity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  // Variable 0 (or 2) is uncorrelated with the others: its factor, of
+  // eigenvalue 1, loads exactly 1 on it, so its communality is exactly 1.
+  const std::vector<double> isolated_first = {1, 0, 0, 0, 1, 0.5, 0, 0.5, 1};
+  const std::vector<double> isolated_last = {1, 0.5, 0, 0.5, 1, 0, 0, 0, 1};
   const struct {
     std::vector<double> R;
     short n, k;
@@ -74,6 +78,8 @@ TEST(MaximumLikelihood, FactorCountAndStatuses) {
       {indefinite, 3, 3, 0, 2, "k = m0 is m0"},
       {{1.0, 0.5, 0.5, 1.0}, 2, 0, -2, 2, "communality 1 for the last variable"},
       {identity, 3, 1, -2, 1, "no common variance: ΛᵀΨ⁻¹Λ shrinks to singular"},
+      {isolated_first, 3, 2, -2, 2, "a uniqueness of exactly 0 before the last variable is caught"},
+      {isolated_last, 3, 2, -2, 2, "a uniqueness of exactly 0 for the last variable"},
       {blocks, 4, 2, -3, 2, "equal canonical roots: the estimates cycle between two states"},
   };
   for (const auto& c : cases) {
