@@ -16,8 +16,10 @@ inline constexpr int kMaxLikelihoodMaxIterations = 10000;
 // The maximum-likelihood iteration can need tens of thousands of steps on
 // inputs that do converge (seen up to 28,963 with every communality below
 // 1), so small problems get up to 100,000 steps; the bound shrinks with the
-// work of a step (about n²·m) so that the largest problems still stop
-// within seconds, but never below kMaxLikelihoodMaxIterations.
+// work of a step (about n²·m), but never below kMaxLikelihoodMaxIterations.
+// At that floor a large problem that does not converge still runs long
+// before -3: measured 18 s for 181 variables and 30 factors, over five
+// minutes for 90 factors.
 inline int MaxLikelihoodIterations(long n, long m) {
   const long work = n * n * (m > 0 ? m : 1);
   const long budget = 100'000'000L / (work > 0 ? work : 1);
