@@ -52,6 +52,21 @@ TEST(Thurstone, EmptySizesAreRefused) {
   EXPECT_EQ(u[0] + u[1] + v[0] + v[1], 36) << "outputs untouched";
 }
 
+TEST(Thurstone, OrderAboveTheMatrixLimitIsRefused) {
+  // 181² = 32,761 elements fit the matrix kernels, 182² do not.
+  const std::vector<double> x(182, 1.0);
+  std::vector<double> u(182, 9), v(1, 9);
+  EXPECT_EQ(Thurstone(x.data(), 182, 1, u.data(), v.data()), -2);
+  EXPECT_EQ(Thurstone(x.data(), 1, 182, v.data(), u.data()), -2);
+  EXPECT_EQ(u[0], 9) << "outputs untouched";
+  EXPECT_EQ(v[0], 9) << "outputs untouched";
+
+  ASSERT_EQ(Thurstone(x.data(), 181, 1, u.data(), v.data()), 0);
+  ExpectUpToSign(std::vector<double>(u.begin(), u.begin() + 181),
+                 std::vector<double>(181, 1 / std::sqrt(181.0)), 1e-6, "order 181: u = 1/√181");
+  EXPECT_NEAR(std::fabs(v[0]), 1, 1e-12);
+}
+
 struct PowerCase {
   const char* why;
   short n;
@@ -91,6 +106,17 @@ TEST(Thurstone27, EmptySizeIsRefused) {
   double x[1] = {9};
   EXPECT_EQ(Thurstone27(a, 0, x), -2);
   EXPECT_EQ(x[0], 9);
+}
+
+TEST(Thurstone27, OrderAboveTheMatrixLimitIsRefused) {
+  // The identity of order 182 has 33,124 elements, past the kernels' 32,767.
+  for (const short n : {181, 182}) {
+    std::vector<double> a(static_cast<std::size_t>(n) * n, 0.0);
+    for (short i = 0; i < n; ++i) a[i + static_cast<std::size_t>(i) * n] = 1;
+    std::vector<double> x(n, 9);
+    EXPECT_EQ(Thurstone27(a.data(), n, x.data()), n == 181 ? 0 : -2) << "order " << n;
+    EXPECT_DOUBLE_EQ(x[0], n == 181 ? 1 / std::sqrt(181.0) : 9) << "order " << n;
+  }
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ short KemenyMean(const double* X, short m, short k, double* out);
  * v (n values) that of Xᵀ·X, both by the Jacobi method (tolerance 1e-6;
  * the largest eigenvalue first, the earlier one on equal values).  The
  * signs are whatever the rotations leave.  Returns 0; −1 when the two
- * max(m, n)² scratch matrices cannot be allocated; −2 for m < 1 or n < 1;
+ * max(m, n)² scratch matrices cannot be allocated; −2 for m < 1, n < 1 or
+ * max(m, n)² > 32,767 (order above 181; nothing written);
  * −3 when an eigen-decomposition does not converge (u may then already be
  * written). */
 short Thurstone(const double* X, short m, short n, double* u, double* v);
@@ -79,7 +80,8 @@ short Thurstone(const double* X, short m, short n, double* u, double* v);
  * unit vector to x (n values).  Returns 0 on convergence; −1 when the
  * n-vector of scratch cannot be allocated (x untouched); −2 when A·x is the
  * zero vector (for example A = 0; x then holds the iterate that A maps to
- * zero, the start vector of ones at the first step) or n < 1 (x untouched); −3 when 300 iterations have not converged (for example when
+ * zero, the start vector of ones at the first step), or n < 1 or
+ * n·n > 32,767 (x untouched); −3 when 300 iterations have not converged (for example when
  * the two largest eigenvalues have equal magnitude and opposite signs, so
  * the iterates alternate), with x holding the 301st iterate. */
 short Thurstone27(const double* A, short n, double* x);
