@@ -72,8 +72,9 @@ TEST(GroupcompAllocation, FailuresAreReportedAtTheBoundary) {
   const std::pair<const char*, Grouped> grouped[] = {
       {"ANOVA", ::ANOVA}, {"Levene", ::Levene}, {"Bartlett", ::Bartlett},
       {"KruskalWallis", ::KruskalWallis}, {"JonckheereTerpstra", ::JonckheereTerpstra}};
-  for (const auto& [name, fn] : grouped) {
-    EveryAllocationFails(name, [&] { return std::isnan(fn(x, sizes, 3)); });
+  for (const auto& entry : grouped) {
+    const Grouped fn = entry.second;
+    EveryAllocationFails(entry.first, [&] { return std::isnan(fn(x, sizes, 3)); });
   }
   EveryAllocationFails("CochraneG", [&] { return std::isnan(::CochraneG(x, 4, 3)); });
   EveryAllocationFails("Friedman", [&] { return std::isnan(::Friedman(table, 4, 3)); });
@@ -87,8 +88,9 @@ TEST(GroupcompAllocation, FailuresAreReportedAtTheBoundary) {
   const std::pair<const char*, TwoSample> multivariate[] = {
       {"Kullback", ::Kullback}, {"Hotelling", ::Hotelling}, {"JamesSue", ::JamesSue},
       {"PuriSenTamura", ::PuriSenTamura}, {"PuriSen", ::PuriSen}};
-  for (const auto& [name, fn] : multivariate) {
-    EveryAllocationFails(name, [&] { return std::isnan(fn(x1, x2, 5, 4, 2)); });
+  for (const auto& entry : multivariate) {
+    const TwoSample fn = entry.second;
+    EveryAllocationFails(entry.first, [&] { return std::isnan(fn(x1, x2, 5, 4, 2)); });
   }
 
   const std::vector<double> untouched(6, -7);
