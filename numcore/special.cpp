@@ -57,6 +57,15 @@ double BetaContinuedFraction(double p, double q, double y) {
   return kNaN;
 }
 
+// A probability formed from the log-gamma approximation can leave [0, 1]
+// where the logarithms cancel (degrees of freedom of 1e15 and more make
+// -2274 or 4.6e7 of an F tail); it is held to the nearest end.  NaN passes.
+double WithinUnitInterval(double v) {
+  if (v < 0) return 0;
+  if (v > 1) return 1;
+  return v;
+}
+
 }  // namespace
 
 double LogGamma(double x) {
@@ -105,7 +114,7 @@ double IncompleteGamma(double a, double x) {
     } while (term >= 1e-6);
     const double t = a * std::log(x) - x - LogGamma(a);
     if (std::fabs(t) >= 500) return 0;
-    return std::exp(t) * sum;
+    return WithinUnitInterval(std::exp(t) * sum);
   }
   if (std::isinf(x)) return 1;
   // The fraction's value is used only when |t| < 500, so it is formed only
@@ -114,7 +123,7 @@ double IncompleteGamma(double a, double x) {
   const double t = a * std::log(x) - x - LogGamma(a);
   if (std::fabs(t) >= 500) return 1;
   const double g = GammaContinuedFraction(a, x);
-  return 1 - std::exp(t) * g;
+  return WithinUnitInterval(1 - std::exp(t) * g);
 }
 
 double IncompleteBeta(double a, double b, double x) {
@@ -141,6 +150,7 @@ double IncompleteBeta(double a, double b, double x) {
           w;
     }
   }
+  v = WithinUnitInterval(v);
   return complement ? 1 - v : v;
 }
 

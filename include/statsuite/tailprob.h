@@ -13,7 +13,12 @@
  * Degrees of freedom are real numbers (whole counts, or fractional values
  * for the unequal-variance t tests).  No function keeps state; all may run
  * on several threads at once.  A NaN argument gives NaN (or, for an inverse,
- * some point of its bracket) and never a hang. */
+ * some point of its bracket) and never a hang.
+ * The chi-square, t and F distributions rest on a six-term log-gamma
+ * series whose differences lose their digits as the degrees of freedom
+ * grow (an error of about 1e-5 at 1e11 degrees of freedom, none of the
+ * digits left from about 1e15 on); every result is nevertheless held to a
+ * probability in [0, 1]. */
 #ifndef STATSUITE_TAILPROB_H
 #define STATSUITE_TAILPROB_H
 

@@ -135,6 +135,27 @@ TEST(FDistribution, ManyDegreesOfFreedomOnBothSides) {
   for (const auto& c : cases) EXPECT_NEAR(FDistribution(c.df1, c.df2, c.f), c.want, 1e-8) << c.why;
 }
 
+TEST(CentralDistributions, HugeDegreesOfFreedomStillGiveProbabilities) {
+  // With degrees of freedom of 1e15 and more the log-gamma differences
+  // cancel to nothing; the tails are then only rough, but they must stay in
+  // [0, 1] (the literal quotients give the values quoted).
+  const struct {
+    double p;
+    const char* why;
+  } cases[] = {
+      {FDistribution(1e16, 44, 0.47664408219283211), "huge numerator: -2274"},
+      {FDistribution(1e16, 3, 0.5), "huge numerator, few denominator: -2288"},
+      {FDistribution(1e16, 1e16, 1.0), "both huge: 4.6e7"},
+      {numcore::TDistribution(8.1e15, 2.89), "t in the upper half: -5239"},
+      {numcore::TDistribution(8.1e15, -1.86), "t in the lower half: 2.1e5"},
+      {numcore::TDistribution(1.3e15, -1.07), "t in the lower half: 4.8"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_GE(c.p, 0) << c.why;
+    EXPECT_LE(c.p, 1) << c.why;
+  }
+}
+
 TEST(CentralDistributions, LimitsOfTheSearches) {
   EXPECT_EQ(InverseChiSquareDistribution(4, 1.0), 0.0) << "upper tail 1 is reached at 0";
   const double at_zero = InverseChiSquareDistribution(4, 0.0);
