@@ -37,7 +37,10 @@ double InverseNormalDistribution(double p);
 
 /* Upper tail P(χ² >= x) of the chi-square distribution with df > 0 degrees
  * of freedom; 1 for x <= 0.  NaN for df <= 0, an infinite df or a NaN
- * argument. */
+ * argument.  Below x = df + 2 the incomplete gamma series stops at its
+ * first term under 1e-6, so the accuracy falls as the degrees of freedom
+ * grow: the largest error is about 3e-7 at 10 degrees of freedom, 3e-6 at
+ * 100, 5e-5 at 1000 and 5e-4 at 10,000. */
 double ChiSquareDistribution(double df, double x);
 
 /* Upper tail P(F >= f) of the F distribution with df1 (numerator) and df2
