@@ -4,8 +4,8 @@
 
 #include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "numcore/special.hpp"
 #include "statsuite/enumtest.h"
 
 namespace enumtest {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "location/location.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "numcore/special.hpp"
 #include "statsuite/location.h"
 
 namespace location {

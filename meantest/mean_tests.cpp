@@ -6,8 +6,8 @@
 
 #include "meantest/meantest.hpp"
 #include "meantest/sums.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "numcore/pagurova.hpp"
-#include "numcore/special.hpp"
 #include "statsuite/meantest.h"
 
 namespace meantest {

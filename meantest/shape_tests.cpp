@@ -5,7 +5,7 @@
 
 #include "meantest/meantest.hpp"
 #include "meantest/sums.hpp"
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "statsuite/meantest.h"
 
 namespace meantest {

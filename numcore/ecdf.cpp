@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 
 namespace numcore {
 

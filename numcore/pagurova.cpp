@@ -1,7 +1,7 @@
 #include "numcore/pagurova.hpp"
 
 #include "numcore/bisection.hpp"
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 
 namespace numcore {
 

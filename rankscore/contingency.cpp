@@ -3,7 +3,7 @@
 // Cells a, b (first row) and c, d (second row); the rows are the groups.
 #include <cmath>
 
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "statsuite/rankscore.h"
 
 namespace rankscore {

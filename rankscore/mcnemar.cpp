@@ -3,7 +3,7 @@
 // and exports the same two functions.
 #include <cmath>
 
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "rankscore/mcnemar.hpp"
 #include "statsuite/rankscore.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "numcore/special.hpp"
 #include "statsuite/rankscore.h"
 
 namespace rankscore {

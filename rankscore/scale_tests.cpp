@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "numcore/special.hpp"
 #include "statsuite/rankscore.h"
 
 namespace rankscore {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "numcore/special.hpp"
 #include "statsuite/rankscore.h"
 
 namespace rankscore {

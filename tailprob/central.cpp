@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "statsuite/tailprob.h"
 #include "tailprob/central.hpp"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "numcore/bisection.hpp"
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "tailprob/central.hpp"
 
 namespace tailprob {

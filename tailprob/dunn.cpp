@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "numcore/bisection.hpp"
-#include "numcore/special.hpp"
-#include "tailprob/special.hpp"
+#include "numcore/gamma_beta.hpp"
+#include "tailprob/statistic_distributions.hpp"
 
 namespace tailprob {
 

@@ -1,4 +1,4 @@
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "tailprob/central.hpp"
 
 namespace tailprob {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "numcore/special.hpp"
-#include "tailprob/special.hpp"
+#include "numcore/gamma_beta.hpp"
+#include "tailprob/statistic_distributions.hpp"
 
 namespace tailprob {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "tailprob/simpson.hpp"
-#include "tailprob/special.hpp"
+#include "tailprob/statistic_distributions.hpp"
 
 namespace tailprob {
 

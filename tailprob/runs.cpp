@@ -3,7 +3,7 @@
 #include <new>
 #include <vector>
 
-#include "tailprob/special.hpp"
+#include "tailprob/statistic_distributions.hpp"
 
 namespace tailprob {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "statsuite/meantest.h"
 
 namespace {

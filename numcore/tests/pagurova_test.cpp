@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "statsuite/tailprob.h"
 
 namespace {
@@ -138,7 +138,7 @@ TEST(FDistribution, ManyDegreesOfFreedomOnBothSides) {
 TEST(CentralDistributions, HugeDegreesOfFreedomStillGiveProbabilities) {
   // With degrees of freedom of 1e15 and more the log-gamma differences
   // cancel to nothing; the tails are then only rough, but they must stay in
-  // [0, 1] (the literal quotients give the values quoted).
+  // [0, 1] (unheld, they came out as the values given with each case).
   const struct {
     double p;
     const char* why;

@@ -6,7 +6,7 @@
 
 #include "statsuite/tailprob.h"
 #include "tailprob/simpson.hpp"
-#include "tailprob/special.hpp"
+#include "tailprob/statistic_distributions.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The special distributions built in tailprob on top of the numerical core:
-// the exact distribution of the number of runs, the Smirnov-Grubbs and
+// Distributions of test statistics built in tailprob on top of the numerical
+// core: the exact distribution of the number of runs, the Smirnov-Grubbs and
 // Thompson outlier criteria, Dunn's family-wise level and the studentized
 // range.  They compute as the exported functions document, within the
 // caller's limits stated there; the exported shims add the guards.

@@ -1,4 +1,4 @@
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ void ExpectValues(std::initializer_list<Value> cases) {
   for (const auto& c : cases) EXPECT_NEAR(c.got, c.want, c.tol) << c.what;
 }
 
-TEST(SpecialFunctions, PrintedValues) {
+TEST(GammaBetaAndDistributions, PrintedValues) {
   ExpectValues({
       {"ln Γ(0.5) = ln √π", LogGamma(0.5), 0.5723649429, 1e-10},
       {"ln Γ(10) = ln 9!", LogGamma(10), 12.8018274799, 1e-10},
@@ -43,7 +43,7 @@ TEST(SpecialFunctions, PrintedValues) {
   });
 }
 
-TEST(SpecialFunctions, ExactValuesAndCutOffs) {
+TEST(GammaBetaAndDistributions, ExactValuesAndCutOffs) {
   struct Exact {
     const char* what;
     double got;
@@ -74,13 +74,13 @@ TEST(SpecialFunctions, ExactValuesAndCutOffs) {
   EXPECT_EQ(IsEven(7), 0);
 }
 
-TEST(SpecialFunctions, NormalIsSymmetric) {
+TEST(GammaBetaAndDistributions, NormalIsSymmetric) {
   for (double x : {0.001, 0.3, 1.0, 1.96, 2.5, 4.0, 7.5}) {
     EXPECT_NEAR(NormalDistribution(-x), 1 - NormalDistribution(x), 1e-15) << x;
   }
 }
 
-TEST(SpecialFunctions, InversesMatchTheirDistributionFunctions) {
+TEST(GammaBetaAndDistributions, InversesMatchTheirDistributionFunctions) {
   for (double p : {0.001, 0.05, 0.3, 0.6, 0.9, 0.999}) {
     const double z = InverseNormalDistribution(p);
     // Bisection leaves z within 1e-6 of the root: bracket Φ there.
@@ -123,7 +123,7 @@ TEST(Bisection, ReturnsTheLastMidpointAndStopsOnAnExactZero) {
   EXPECT_NEAR(r, 1.0 / 3, 1e-6);
 }
 
-TEST(SpecialFunctions, OutsideTheDomainsGiveNaNWithoutHanging) {
+TEST(GammaBetaAndDistributions, OutsideTheDomainsGiveNaNWithoutHanging) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const double cases[] = {

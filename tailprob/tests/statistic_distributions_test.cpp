@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "numcore/gamma_beta.hpp"
 #include "numcore/pagurova.hpp"
-#include "numcore/special.hpp"
 #include "statsuite/tailprob.h"
 
 namespace {

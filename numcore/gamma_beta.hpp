@@ -1,8 +1,9 @@
-// Special functions and the six distribution functions that several
-// libraries share.  The approximations (a six-term Lanczos series, a series
-// and continued fractions with fixed tolerances, fixed-bracket bisections)
-// fix the digits the suite reports, so they are used as they stand rather
-// than replaced by more accurate platform functions.
+// The log-gamma, incomplete gamma and incomplete beta functions and the six
+// distribution functions built on them that several libraries share.  The
+// approximations (a six-term Lanczos series, a series and continued
+// fractions with fixed tolerances, fixed-bracket bisections) fix the digits
+// the suite reports, so they are used as they stand rather than replaced by
+// more accurate platform functions.
 //
 // Outside their domains the functions return NaN instead of looping:
 // LogGamma for x <= 0, IncompleteGamma for a <= 0, IncompleteBeta for

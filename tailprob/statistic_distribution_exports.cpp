@@ -1,6 +1,6 @@
-// Exported shims of the special distributions: Pagurova's approximation and
-// the Kolmogorov distribution from the numerical core, and the routines of
-// special.hpp.  The shims turn arguments without meaning into NaN (or the
+// Exported shims of the distributions of test statistics: Pagurova's
+// approximation and the Kolmogorov distribution from the numerical core, and
+// the routines of statistic_distributions.hpp.  The shims turn arguments without meaning into NaN (or the
 // documented value) before they reach the mathematics.
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@
 #include "numcore/ecdf.hpp"
 #include "numcore/pagurova.hpp"
 #include "statsuite/tailprob.h"
-#include "tailprob/special.hpp"
+#include "tailprob/statistic_distributions.hpp"
 
 namespace {
 

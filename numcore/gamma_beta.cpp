@@ -1,4 +1,4 @@
-#include "numcore/special.hpp"
+#include "numcore/gamma_beta.hpp"
 
 #include <cmath>
 #include <limits>
