@@ -70,17 +70,14 @@ short Thurstone27(const double* A, short n, double* x) {
 
 }  // namespace consensus
 
-// The matrix kernels serve matrices of at most 32,767 elements: the products
-// here are of order max(m, n), the power iteration's matrix of order n.
-constexpr long kMaxMatrixElements = 32767;
-
 extern "C" short Thurstone(const double* X, short m, short n, double* u, double* v) {
+  // The products are of order max(m, n).
   const long side = m > n ? m : n;
-  if (m < 1 || n < 1 || side * side > kMaxMatrixElements) return -2;
+  if (m < 1 || n < 1 || !numcore::WithinMatrixLimit(side, side)) return -2;
   return consensus::Thurstone(X, m, n, u, v);
 }
 
 extern "C" short Thurstone27(const double* A, short n, double* x) {
-  if (n < 1 || long{n} * n > kMaxMatrixElements) return -2;
+  if (n < 1 || !numcore::WithinMatrixLimit(n, n)) return -2;
   return consensus::Thurstone27(A, n, x);
 }

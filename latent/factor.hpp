@@ -28,11 +28,6 @@ inline int MaxLikelihoodIterations(long n, long m) {
                                                                 : budget);
 }
 
-// The suite's matrices hold at most 32,767 elements (16-bit element counts);
-// the exported functions reject larger orders with -2.
-inline constexpr long kMaxMatrixElements = 32767;
-inline bool WithinMatrixLimit(long rows, long cols) { return rows * cols <= kMaxMatrixElements; }
-
 short Reduction(const double* R, double* Rr, short n, short method);
 short PrincipalFactor(const double* R, short n, double* F, short* nf);
 void PercentOfVariance(const double* R, short n, const double* F, double* pct, short nf);

@@ -144,7 +144,7 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
 
 extern "C" short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
                                    short* nf) {
-  if (n < 1 || !latent::WithinMatrixLimit(n, n)) return -2;
+  if (n < 1 || !numcore::WithinMatrixLimit(n, n)) return -2;
   try {
     return latent::MaximumLikelihood(R, n, F, h, k, nf);
   } catch (...) {  // std::bad_alloc from the scratch matrices

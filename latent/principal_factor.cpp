@@ -63,7 +63,7 @@ extern "C" {
 
 short PrincipalFactor(const double* R, short n, double* F, short* nf) {
   *nf = 0;
-  if (n < 1 || !latent::WithinMatrixLimit(n, n)) return -2;
+  if (n < 1 || !numcore::WithinMatrixLimit(n, n)) return -2;
   try {
     return latent::PrincipalFactor(R, n, F, nf);
   } catch (...) {  // std::bad_alloc from the scratch matrix

@@ -109,7 +109,7 @@ short Reduction(const double* R, double* Rr, short n, short method) {
 }  // namespace latent
 
 extern "C" short Reduction(const double* R, double* Rr, short n, short method) {
-  if (n < 1 || !latent::WithinMatrixLimit(n, n)) return -2;
+  if (n < 1 || !numcore::WithinMatrixLimit(n, n)) return -2;
   try {
     return latent::Reduction(R, Rr, n, method);
   } catch (...) {  // std::bad_alloc from the scratch matrix

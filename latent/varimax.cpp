@@ -130,7 +130,7 @@ short Varimax(double* F, short n, short m) {
 }  // namespace latent
 
 extern "C" short Varimax(double* F, short n, short m) {
-  if (n < 1 || m < 1 || !latent::WithinMatrixLimit(n, m)) return -2;
+  if (n < 1 || m < 1 || !numcore::WithinMatrixLimit(n, m)) return -2;
   try {
     return latent::Varimax(F, n, m);
   } catch (...) {  // std::bad_alloc from the scratch vectors

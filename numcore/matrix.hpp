@@ -25,6 +25,11 @@
 
 namespace numcore {
 
+// The suite's matrices hold at most 32,767 elements (16-bit element counts);
+// the exported functions reject larger ones with -2.
+inline constexpr long kMaxMatrixElements = 32767;
+inline bool WithinMatrixLimit(long rows, long cols) { return rows * cols <= kMaxMatrixElements; }
+
 namespace detail {
 // Flat index of element (i, j) of a matrix with `rows` rows.
 inline std::ptrdiff_t At(std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t rows) {

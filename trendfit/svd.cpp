@@ -50,8 +50,8 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
 
 extern "C" short SingularValueDecomposition(const double* A, short m, short n, double* U,
                                             double* S, double* V) {
-  if (m < 1 || n < 1 || !trendfit::WithinMatrixLimit(m, n) ||
-      !trendfit::WithinMatrixLimit(n, n)) {
+  if (m < 1 || n < 1 || !numcore::WithinMatrixLimit(m, n) ||
+      !numcore::WithinMatrixLimit(n, n)) {
     return -2;
   }
   try {

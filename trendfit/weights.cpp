@@ -38,7 +38,7 @@ short Weights(short h, short d, double* G, double* W) {
 extern "C" short Weights(short h, short d, double* G, double* W) {
   if (h < 0 || d < 0) return -2;
   const long n = 2L * h + 1, c = d + 1L;
-  if (!trendfit::WithinMatrixLimit(n, c) || !trendfit::WithinMatrixLimit(c, c)) return -2;
+  if (!numcore::WithinMatrixLimit(n, c) || !numcore::WithinMatrixLimit(c, c)) return -2;
   try {
     return trendfit::Weights(h, d, G, W);
   } catch (...) {  // std::bad_alloc from the Vandermonde matrix
