@@ -7,8 +7,10 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,16 @@ class Output {
     unsigned char raw[sizeof(T)];
     std::memcpy(raw, &value, sizeof(T));
     bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
+    // The same value as text, for the golden table's view of a battery call.
+    // (hex and decimal, separated by a tab).
+    char text[96];
+    if constexpr (std::is_floating_point_v<T>)
+      std::snprintf(text, sizeof text, "%a\t%.17g", static_cast<double>(value),
+                    static_cast<double>(value));
+    else
+      std::snprintf(text, sizeof text, "%lld\t%lld", static_cast<long long>(value),
+                    static_cast<long long>(value));
+    values_.emplace_back(text);
   }
   template <class T>
   void Add(const T* values, long count) {
@@ -31,9 +43,11 @@ class Output {
     Add(values.data(), static_cast<long>(values.size()));
   }
   const std::vector<unsigned char>& Bytes() const { return bytes_; }
+  const std::vector<std::string>& Values() const { return values_; }
 
  private:
   std::vector<unsigned char> bytes_;
+  std::vector<std::string> values_;
 };
 
 class Library {

@@ -21,19 +21,6 @@
 #include "battery.hpp"
 #include "export_list.hpp"
 
-namespace battery {
-namespace {
-std::vector<Entry>& Mutable() {
-  static std::vector<Entry> entries;
-  return entries;
-}
-}  // namespace
-bool Register(const char* lib, const char* name, Call call) {
-  Mutable().push_back({lib, name, call});
-  return true;
-}
-const std::vector<Entry>& Entries() { return Mutable(); }
-}  // namespace battery
 
 namespace {
 

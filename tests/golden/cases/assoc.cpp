@@ -1,0 +1,3 @@
+// Golden cases of libassoc.
+#include "golden.hpp"
+#include "statsuite/assoc.h"

@@ -1,0 +1,3 @@
+// Golden cases of libconsensus.
+#include "golden.hpp"
+#include "statsuite/consensus.h"

@@ -1,0 +1,3 @@
+// Golden cases of libenumtest.
+#include "golden.hpp"
+#include "statsuite/enumtest.h"

@@ -1,0 +1,3 @@
+// Golden cases of libgroupcomp.
+#include "golden.hpp"
+#include "statsuite/groupcomp.h"

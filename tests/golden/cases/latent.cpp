@@ -1,0 +1,3 @@
+// Golden cases of liblatent.
+#include "golden.hpp"
+#include "statsuite/latent.h"

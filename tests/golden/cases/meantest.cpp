@@ -1,0 +1,3 @@
+// Golden cases of libmeantest.
+#include "golden.hpp"
+#include "statsuite/meantest.h"

@@ -1,0 +1,3 @@
+// Golden cases of libnormalize.
+#include "golden.hpp"
+#include "statsuite/normalize.h"

@@ -1,0 +1,3 @@
+// Golden cases of libpartition.
+#include "golden.hpp"
+#include "statsuite/partition.h"

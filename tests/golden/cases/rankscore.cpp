@@ -1,0 +1,3 @@
+// Golden cases of librankscore.
+#include "golden.hpp"
+#include "statsuite/rankscore.h"

@@ -1,0 +1,3 @@
+// Golden cases of libtailprob.
+#include "golden.hpp"
+#include "statsuite/tailprob.h"

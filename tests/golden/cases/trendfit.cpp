@@ -1,0 +1,3 @@
+// Golden cases of libtrendfit.
+#include "golden.hpp"
+#include "statsuite/trendfit.h"
