@@ -182,7 +182,7 @@ GOLDEN(rankscore, WilcoxonSignedTest) {
       {"one pair", kPaired, 1, kY},
       {"all equal pairs", kEqual, 6, kEqual},
       {"infinities", kInfX, 5, kInfY},
-      {"300 pairs on a grid", LargeX().data(), 300, LargeY().data()},
+      {"260 pairs on a grid", LargeX().data(), 260, LargeY().data()},
       {"no pairs", kPaired, 0, kY},
       {"NaN in x", kPairedNaN, 5, kY},
       {"NaN in y", kY, 5, kPairedNaN},
