@@ -83,7 +83,7 @@ std::vector<PairedCase> PairedCases() {
   return {
       {"5 pairs", kX, 5, kY},
       {"no pairs", kX, 0, kY},
-      {"17 pairs (above the limit)", kX, 17, kY},
+      {"17 pairs (above the limit)", Larger().data(), 17, Larger().data() + 100},
       {"tied pairs", kTieX, 7, kTieY},
       {"all equal pairs", kEqual, 6, kEqual},
       {"one pair", kX, 1, kY},
