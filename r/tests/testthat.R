@@ -1,0 +1,3 @@
+library(testthat)
+library(statsuite)
+test_check("statsuite")
