@@ -7,9 +7,12 @@ is a 32-bit int.  Distance codes: 0 Euclidean, 1 city-block, 2 Mahalanobis,
 import collections
 import ctypes
 
+import numpy as np
+
 from . import _core
 
 capi = _core.Library("partition")
+_c = capi.addr
 
 KMeans = collections.namedtuple("KMeans", "assignment centres")
 MergeList = collections.namedtuple("MergeList", "first second height")
@@ -29,21 +32,21 @@ def mcqueen(data, K, code=0):
     """k-means into K clusters: the cluster of each object and the K centres."""
     xb, m, p = _data(data)
     K = _core.as_int(K, "K")
-    assignment = _core.out_ints(ctypes.c_int, m)
+    assignment = _core.out_ints(np.int32, m)
     centres = _core.out_doubles(K * p if K > 0 else 1)
-    status = capi.McQueen(xb, m, p, K, _core.as_int(code, "code"), assignment, centres)
+    status = _c.McQueen(xb, m, p, K, _core.as_int(code, "code"), assignment, centres)
     _core.check_status("McQueen", status, _MEANINGS)
-    return KMeans(list(assignment[:m]), _core.to_rows(centres, K, p))
+    return KMeans(assignment[:m], _core.to_rows(centres, K, p))
 
 
 def _merge(fname, data, *extra):
     xb, m, p = _data(data)
     steps = max(m - 1, 0)
-    first, second = _core.out_ints(ctypes.c_int, steps), _core.out_ints(ctypes.c_int, steps)
+    first, second = _core.out_ints(np.int32, steps), _core.out_ints(np.int32, steps)
     height = _core.out_doubles(steps)
-    status = getattr(capi, fname)(xb, m, p, *extra, first, second, height)
+    status = getattr(_c, fname)(xb, m, p, *extra, first, second, height)
     _core.check_status(fname, status, _MEANINGS)
-    return MergeList(list(first[:steps]), list(second[:steps]), list(height[:steps]))
+    return MergeList(first[:steps], second[:steps], height[:steps])
 
 
 def king(data, code=0):
