@@ -13,7 +13,7 @@ import math
 
 import numpy as np
 
-from . import _core, _tails
+from . import _core, _docs, _tails
 from ._core import ArrayLike, MatrixLike
 from ._results import Statistic, _result, from_signed_level, with_pvalue
 
@@ -215,3 +215,6 @@ def canonical_correlation_analysis(X, Y, coefficient=0):
     _core.check_status("CanonicalCorrelationAnalysis", status, _CCA_MEANINGS)
     return CanonicalResult(r[:q], _core.to_rows(B, q, q), _core.to_rows(A, p, q),
                            chi2[:q], df[:q])
+
+
+_docs.attach(globals(), "assoc")

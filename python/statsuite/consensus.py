@@ -3,7 +3,7 @@
 A judgement matrix is given as rows of objects, one column per expert."""
 import collections
 
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("consensus")
 _c = capi.addr
@@ -66,3 +66,6 @@ def thurstone27(A):
     x = _core.out_doubles(n)
     _core.check_status("Thurstone27", _c.Thurstone27(buf, n, x), _MEANINGS)
     return x[:n]
+
+
+_docs.attach(globals(), "consensus")

@@ -11,7 +11,7 @@ carries `pvalue`: two-sided by default (twice the one-sided level, at most
 alternative='less' or 'greater' as well.  Outside a function's limits the C
 library answers NaN, which these wrappers pass on.  The enumerations grow
 exponentially with the sizes and a running call cannot be interrupted."""
-from . import _core, _tails
+from . import _core, _docs, _tails
 from ._core import ArrayLike, LowerTailResult, PValueResult, UpperTailResult
 from ._results import _result, doubled, with_pvalue
 
@@ -141,3 +141,6 @@ def wald_wolfowitz_test(x: ArrayLike, y: ArrayLike, alternative: str = "two-side
     upper = 1.0 - _tails.runs_lower(len(xa), len(ya), runs - 1) if runs > 1 else 1.0
     p = upper if alternative == "greater" else doubled(min(r.lower_tail, upper))
     return with_pvalue(r, p, alternative)
+
+
+_docs.attach(globals(), "enumtest")

@@ -14,7 +14,7 @@ import collections
 
 import numpy as np
 
-from . import _core, _tails
+from . import _core, _docs, _tails
 from ._core import ArrayLike, MatrixLike
 from ._results import Statistic, _result, from_upper_tail, with_pvalue
 
@@ -238,3 +238,6 @@ def puri_sen(X1: MatrixLike, X2: MatrixLike, nan_policy: str = "propagate") -> S
     """Puri-Sen statistic on the squared centred rank scores; pvalue the large-sample upper tail of chi-square(p)."""
     s, _, _, p = _multivariate("PuriSen", X1, X2, nan_policy)
     return Statistic(s, _tails.chi_square_upper(p, s), df=p)
+
+
+_docs.attach(globals(), "groupcomp")

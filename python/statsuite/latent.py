@@ -5,7 +5,7 @@ one row per variable and one column per factor."""
 import collections
 import ctypes
 
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("latent")
 _c = capi.addr
@@ -93,3 +93,6 @@ def vector_sum(x):
     """Sum of x in index order."""
     xb, n = _core.doubles(x, "x")
     return _c.VectorSum(xb, n)
+
+
+_docs.attach(globals(), "latent")

@@ -2,7 +2,7 @@
 and the class count of a histogram (liblocation)."""
 import collections
 
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("location")
 _c = capi.addr
@@ -67,3 +67,6 @@ def shimazaki_shinomoto(x):
     cost, width = _core.out_doubles(k), _core.out_doubles(k)
     m = _c.ShimazakiShinomoto(xb, n, cost, width)
     return ShimazakiShinomotoResult(m, cost[:k], width[:k])
+
+
+_docs.attach(globals(), "location")

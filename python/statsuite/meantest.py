@@ -8,7 +8,7 @@ from the data, mean(x) - mean(y) or mean(x) - mu, since the C statistic is
 an absolute value).  f_test returns the upper tail."""
 import math
 
-from . import _core
+from . import _core, _docs
 from ._core import ArrayLike, LevelResult, UpperTailResult
 from ._results import from_abs_level, from_signed_level, from_upper_tail, with_pvalue
 
@@ -117,3 +117,6 @@ def transgression(x: ArrayLike, y: ArrayLike, nan_policy: str = "propagate") -> 
     """Overlap of the two samples, in [0, 1]."""
     xa, n1, ya, n2 = _core.two_samples(x, y, False, nan_policy)
     return _c.Transgression(xa.ctypes.data, n1, ya.ctypes.data, n2)
+
+
+_docs.attach(globals(), "meantest")

@@ -1,7 +1,7 @@
 """Normalizing transformations (libnormalize): for each of six families the
 transformed value of one x, the profile log-likelihood of the parameter for a
 sample, and the maximum-likelihood estimate of the parameter."""
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("normalize")
 _c = capi.addr
@@ -107,3 +107,6 @@ def manly_ml(x, lam):
 def manly_transform(x, lam):
     """The Manly transform of the value x."""
     return _c.ManlyTransform(x, lam)
+
+
+_docs.attach(globals(), "normalize")

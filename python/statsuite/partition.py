@@ -9,7 +9,7 @@ import ctypes
 
 import numpy as np
 
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("partition")
 _c = capi.addr
@@ -70,3 +70,6 @@ def dendrogram(merges, labels=None):
         ids[f] = (ids[f], ids[s], h)
         del ids[s]
     return ids[0]
+
+
+_docs.attach(globals(), "partition")

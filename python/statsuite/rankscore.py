@@ -12,7 +12,7 @@ the C function leaves its significance unwritten (a zero variance) the
 fields are NaN.  Samples are 1-D arrays (NaN handled by nan_policy)."""
 import collections
 
-from . import _core
+from . import _core, _docs
 from ._core import ArrayLike, Interval, LevelResult, PValueResult, UpperTailResult
 from ._results import from_abs_level, from_signed_level, from_upper_tail, with_pvalue
 
@@ -260,3 +260,6 @@ def roc(positives: ArrayLike, negatives: ArrayLike, nan_policy: str = "propagate
     flag = _c.ROC(xa.ctypes.data, nx, ya.ctypes.data, ny, tpr.ctypes.data, fpr.ctypes.data,
                   thr.ctypes.data, out.at(0), out.at(1))
     return RocCurve(bool(flag), tpr[:n], fpr[:n], thr[:n], out[0], out[1])
+
+
+_docs.attach(globals(), "rankscore")

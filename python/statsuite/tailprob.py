@@ -5,7 +5,7 @@ normal, t, gamma, Pagurova, Kolmogorov, runs and studentized-range
 distributions, the upper tail for the chi-square and F distributions, the
 central probability P(|Z| <= x) for normal_integral, and a quantile or a
 critical value for the inverses."""
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("tailprob")
 _c = capi.addr
@@ -107,3 +107,6 @@ def range_student_distribution(q, k, nu):
 def dunn_distribution(z, k):
     """Family-wise level at which z is Dunn's critical value for k groups."""
     return _c.DunnDistribution(z, _core.as_short(k, "k"))
+
+
+_docs.attach(globals(), "tailprob")

@@ -2,7 +2,7 @@
 (libtrendfit).  Matrices are passed and returned as lists of rows."""
 import collections
 
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("trendfit")
 _c = capi.addr
@@ -40,3 +40,6 @@ def weights(h, d):
     G, W = _core.out_doubles(c * c), _core.out_doubles(max(c * n, c * c))
     _core.check_status("Weights", _c.Weights(h, d, G, W), _MEANINGS)
     return SmoothingWeights(_core.to_rows(G, c, c), _core.to_rows(W, c, n))
+
+
+_docs.attach(globals(), "trendfit")
