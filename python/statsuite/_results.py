@@ -17,6 +17,7 @@ return a `Statistic`: a float equal to what they always returned, with
 `statistic, pvalue = ...` as SciPy's results do."""
 import collections
 import math
+import sys
 
 __all__ = ["LevelResult", "UpperTailResult", "LowerTailResult", "PValueResult", "Interval",
            "Statistic", "with_pvalue"]
@@ -62,7 +63,11 @@ class _Extras:
 
 
 def _result(name, fields):
-    return type(name, (_Extras, collections.namedtuple(name, fields)), {})
+    """A named-tuple result type with the extra attributes, defined in the
+    calling module (so that it pickles by reference)."""
+    module = sys._getframe(1).f_globals["__name__"]
+    return type(name, (_Extras, collections.namedtuple(name, fields, module=module)),
+                {"__module__": module})
 
 
 LevelResult = _result("LevelResult", "statistic level")

@@ -3,7 +3,8 @@
 A judgement matrix is given as rows of objects, one column per expert."""
 import collections
 
-from . import _core, _docs
+from . import _core, _docs, _tails
+from ._results import Statistic
 
 capi = _core.Library("consensus")
 _c = capi.addr
@@ -29,10 +30,13 @@ def mean_rank(X):
     return out[:m]
 
 
-def concord(X):
-    """Kendall's coefficient of concordance W (tie-corrected)."""
+def concord(X) -> Statistic:
+    """Kendall's coefficient of concordance W (tie-corrected) of m objects
+    ranked by k experts; pvalue the upper tail of chi-square(m - 1) at
+    k(m - 1)W, Friedman's statistic of the same rankings."""
     xb, m, k = _judgements(X)
-    return _c.Concord(xb, m, k)
+    w = _c.Concord(xb, m, k)
+    return Statistic(w, _tails.chi_square_upper(m - 1, k * (m - 1) * w), df=m - 1)
 
 
 def kemeny_median(X):

@@ -61,6 +61,28 @@ def ward(data):
     return _merge("Ward", data)
 
 
+def to_scipy_linkage(merges: MergeList) -> np.ndarray:
+    """The merge list of king or ward as a SciPy linkage matrix: row i joins
+    the clusters numbered Z[i, 0] < Z[i, 1] (objects 0 ... m-1, the cluster
+    made at step k numbered m + k) at height Z[i, 2], Z[i, 3] the size of
+    the new cluster; ready for scipy.cluster.hierarchy.dendrogram, fcluster
+    and cophenet.  The heights are what the C function reports (distances
+    for king; for ward the criterion values of its own size-weighted
+    unsquared-distance criterion, which is not the classical Ward increase in
+    the within-cluster sum of squares)."""
+    first, second, height = (np.asarray(v) for v in merges)
+    n = len(first) + 1
+    ids, sizes = list(range(n)), [1] * n + [0] * (n - 1)
+    Z = np.empty((n - 1, 4))
+    for i, (f, s, h) in enumerate(zip(first.tolist(), second.tolist(), height.tolist())):
+        a, b = ids[f], ids[s]
+        sizes[n + i] = sizes[a] + sizes[b]
+        Z[i] = (min(a, b), max(a, b), h, sizes[n + i])
+        ids[f] = n + i
+        del ids[s]
+    return Z
+
+
 def dendrogram(merges, labels=None):
     """The tree of a merge list as nested tuples (left, right, height), leaves
     being the labels (object numbers by default)."""
