@@ -124,6 +124,8 @@ def _run(call, m, workers):
         call(probe, m)
         return
     rest = m - probe
+    if rest == 0:
+        return
     chunks = min(rest, workers * 4)
     bounds = [probe + rest * i // chunks for i in range(chunks + 1)]
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:

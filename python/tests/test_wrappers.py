@@ -219,6 +219,8 @@ CASES = [
     (latent.vector_sum, ([1, 2, 3.5],), close(6.5), "sum"),
     # partition
     (partition.mcqueen, (CLUSTERS, 2), lambda r: list(r.assignment) == [0, 0, 1, 1, 0], "two groups"),
+    (partition.to_scipy_linkage, (partition.MergeList([0, 0], [1, 1], [0.5, 2.0]),),
+     lambda Z: Z.tolist() == [[0, 1, 0.5, 2], [2, 3, 2.0, 3]], "the second merge joins node 3"),
     (partition.king, (CLUSTERS,), lambda r: (r.first[0], r.second[0], r.height[0]) == (0, 4, 0.5),
      "closest pair first"),
     (partition.ward, (CLUSTERS,), lambda r: len(r.first) == 4 and r.height[0] == pytest.approx(0.25),
