@@ -1,11 +1,15 @@
 """Loading of the shared libraries, the C signatures, argument conversion and
 the status exceptions shared by the library modules."""
-import collections
+import collections.abc
 import ctypes
 import math
+import numbers
 import os
 import pathlib
 import sysconfig
+
+import numpy as np
+from typing import Sequence, Union
 
 from ._signatures import SIGNATURES
 
@@ -104,25 +108,88 @@ def load_library(name):
     return handle
 
 
-class Library:
-    """The C exports of one library, loaded on first use: `lib.Name` is the
-    ctypes function with the exact C signature."""
+class _Address(ctypes.c_void_p):
+    """A pointer parameter that takes an address (int), a NumPy array (its
+    data, which the caller keeps alive during the call) or an Out."""
 
-    def __init__(self, name):
-        self.name = name
-        self._handle = None
+    @classmethod
+    def from_param(cls, value):
+        # A plain int would be passed as a C int: wrap addresses in c_void_p.
+        if isinstance(value, int):
+            return ctypes.c_void_p(value)
+        if isinstance(value, np.ndarray):
+            return ctypes.c_void_p(value.ctypes.data)
+        if isinstance(value, Out):
+            return ctypes.c_void_p(value.base)
+        return ctypes.c_void_p.from_param(value)
+
+
+class _AddressCalls:
+    """The exports of one library with every pointer parameter taking an
+    address, a NumPy array or an Out instead of a typed pointer: what the
+    wrappers call, so that arrays reach C without a copy.  With raw=True the
+    pointers are plain void* taking ints only (the batch loops)."""
+
+    def __init__(self, library, raw=False):
+        self._library = library
+        self._fns = {}
+        self._pointer = ctypes.c_void_p if raw else _Address
 
     def __getattr__(self, fname):
         if fname.startswith("_"):
             raise AttributeError(fname)
+        fn = self._fns.get(fname)
+        if fn is None:
+            handle = self._library._load()
+            if fname not in SIGNATURES[self._library.name]:
+                raise AttributeError("%s exports no %s" % (self._library.name, fname))
+            ret, params = SIGNATURES[self._library.name][fname]
+            fn = handle[fname]  # a function object of its own, apart from capi's
+            fn.restype = _CTYPES[ret]
+            fn.argtypes = [self._pointer if t.endswith("*") else _CTYPES[t] for t, _ in params]
+            self._fns[fname] = fn
+        return fn
+
+
+class Library:
+    """The C exports of one library, loaded on first use: `lib.Name` is the
+    ctypes function with the exact C signature; `lib.addr.Name` the same
+    function taking addresses for its pointers (used by the wrappers)."""
+
+    def __init__(self, name):
+        self.name = name
+        self._handle = None
+        self.addr = _AddressCalls(self)
+        self.raw = _AddressCalls(self, raw=True)
+
+    def _load(self):
         if self._handle is None:
             self._handle = load_library(self.name)
+        return self._handle
+
+    def __getattr__(self, fname):
+        if fname.startswith("_"):
+            raise AttributeError(fname)
+        handle = self._load()
         if fname not in SIGNATURES[self.name]:
             raise AttributeError("%s exports no %s" % (self.name, fname))
-        return getattr(self._handle, fname)
+        return getattr(handle, fname)
+
+    def __reduce__(self):
+        return (Library, (self.name,))
 
 
 # ---- argument conversion ------------------------------------------------
+# Arrays reach C without a copy when they already are contiguous float64 (or
+# the count type): the internal calls take addresses, `capi` keeps the exact
+# signatures for callers who build ctypes arguments themselves.
+
+NAN_POLICIES = ("propagate", "raise", "omit")
+# What the wrappers accept for a sample or a matrix.
+ArrayLike = Union[Sequence[float], np.ndarray]
+MatrixLike = Union[Sequence[Sequence[float]], np.ndarray]
+ALTERNATIVES = ("two-sided", "less", "greater")
+
 
 def check_count(n, what, limit=SHORT_MAX):
     if n > limit:
@@ -130,61 +197,212 @@ def check_count(n, what, limit=SHORT_MAX):
     return n
 
 
-def _flat(seq):
-    if hasattr(seq, "ravel"):  # a NumPy array
-        seq = seq.ravel()
-    return [float(v) for v in seq]
+def _describe(value):
+    return type(value).__name__
 
 
-def doubles(seq, what="sample", limit=SHORT_MAX):
-    """A 1-D sequence (list, tuple, NumPy array) as a C double array and its
-    length."""
-    values = _flat(seq)
-    check_count(len(values), what, limit)
-    return (ctypes.c_double * max(len(values), 1))(*values), len(values)
+def _reject_non_sequences(value, what):
+    if isinstance(value, (str, bytes, bytearray)):
+        raise TypeError("%s must be a sequence or array of numbers, not a string (%r)"
+                        % (what, value if len(value) < 40 else value[:37] + "..."))
+    if isinstance(value, collections.abc.Mapping):
+        raise TypeError("%s must be a sequence or array of numbers, not a mapping (%s); "
+                        "pass its values, e.g. list(d.values())" % (what, _describe(value)))
+    if isinstance(value, (set, frozenset)):
+        raise TypeError("%s must be an ordered sequence of numbers, not a set" % what)
+    if value is None:
+        raise TypeError("%s must be a sequence or array of numbers, not None" % what)
+    if hasattr(value, "columns") and hasattr(value, "iloc"):
+        raise ValueError("%s must be one sample (1-D); got a DataFrame with columns %s: pass "
+                         "one column, e.g. df[%r]" % (what, list(value.columns)[:5],
+                                                     next(iter(value.columns), "name")))
 
 
-def integers(seq, ctype, what, limit=SHORT_MAX):
-    values = [int(v) for v in seq]
-    check_count(len(values), what, limit)
-    return (ctype * max(len(values), 1))(*values), len(values)
+def _numeric(value, what, dtype):
+    """value as an ndarray of a numeric dtype (not yet of `dtype`)."""
+    _reject_non_sequences(value, what)
+    try:
+        arr = np.asarray(value)
+    except ValueError as exc:  # ragged nesting
+        raise ValueError("%s has rows of unequal length (%s)" % (what, exc)) from None
+    kind = arr.dtype.kind
+    if kind in "fiub":
+        return arr
+    if kind == "O":
+        for v in arr.ravel():
+            if v is None:
+                raise TypeError("%s holds None: use NaN (with nan_policy='omit' to drop it)"
+                                % what)
+            if not isinstance(v, (numbers.Real, np.number)) or isinstance(v, np.complexfloating):
+                if isinstance(v, (list, tuple, np.ndarray)):
+                    raise ValueError("%s has rows of unequal length" % what)
+                raise TypeError("%s must hold real numbers, not %s (%r)"
+                                % (what, _describe(v), v))
+        return arr.astype(np.float64)
+    if kind in "US":
+        raise TypeError("%s must hold numbers, not strings (%r ...)" % (what, arr.ravel()[0]))
+    if kind == "c":
+        raise TypeError("%s must hold real numbers, not complex ones" % what)
+    raise TypeError("%s must hold real numbers, not %s" % (what, arr.dtype))
+
+
+def check_nan_policy(nan_policy):
+    if nan_policy not in NAN_POLICIES:
+        raise ValueError("nan_policy must be one of %s, not %r" % (", ".join(NAN_POLICIES),
+                                                                   nan_policy))
+    return nan_policy
+
+
+def check_alternative(alternative):
+    if alternative not in ALTERNATIVES:
+        raise ValueError("alternative must be one of %s, not %r"
+                         % (", ".join(repr(a) for a in ALTERNATIVES), alternative))
+    return alternative
+
+
+def vector(value, what="x", limit=SHORT_MAX, nan_policy="propagate"):
+    """A 1-D sample as a contiguous float64 array (the same object when it
+    already is one), NaN handled by nan_policy ('omit' drops NaN values)."""
+    if type(value) is not np.ndarray or value.dtype != np.float64 or value.ndim != 1:
+        arr = _numeric(value, what, np.float64)
+        if arr.ndim != 1:
+            raise ValueError("%s must be 1-D (one sample); got an array of shape %s"
+                             % (what, arr.shape))
+        arr = np.ascontiguousarray(arr, dtype=np.float64)
+    else:
+        arr = np.ascontiguousarray(value)
+    if nan_policy != "propagate":
+        check_nan_policy(nan_policy)
+        nan = np.isnan(arr)
+        if nan.any():
+            if nan_policy == "raise":
+                raise ValueError("%s holds NaN (nan_policy='raise')" % what)
+            arr = arr[~nan]
+    check_count(arr.shape[0], what, limit)
+    return arr
+
+
+def pair_vectors(x, y, nan_policy="propagate", names=("x", "y")):
+    """Paired samples of equal length; 'omit' drops the pairs where either
+    value is NaN."""
+    xa = vector(x, names[0])
+    ya = vector(y, names[1])
+    same_length(xa.shape[0], ya.shape[0], "paired samples %s and %s" % names)
+    if nan_policy != "propagate":
+        check_nan_policy(nan_policy)
+        nan = np.isnan(xa) | np.isnan(ya)
+        if nan.any():
+            if nan_policy == "raise":
+                raise ValueError("%s or %s holds NaN (nan_policy='raise')" % names)
+            xa, ya = xa[~nan], ya[~nan]
+    return xa, ya
+
+
+def addr(arr):
+    """The address of an array's data, for the internal calls."""
+    return arr.ctypes.data
+
+
+def doubles(seq, what="sample", limit=SHORT_MAX, nan_policy="propagate"):
+    """A 1-D sample as a float64 array and its length."""
+    arr = vector(seq, what, limit, nan_policy)
+    return arr, arr.shape[0]
+
+
+def counts(seq, dtype, what, limit=SHORT_MAX):
+    """A 1-D sequence of whole numbers as a contiguous array of the C count
+    type (int16 or int32); fractional or out-of-range values are refused."""
+    arr = _numeric(seq, what, dtype)
+    if arr.ndim != 1:
+        raise ValueError("%s must be 1-D; got an array of shape %s" % (what, arr.shape))
+    if arr.dtype.kind == "f":
+        if not np.all(np.isfinite(arr)) or np.any(arr != np.trunc(arr)):
+            raise ValueError("%s must hold whole numbers" % what)
+    info = np.iinfo(dtype)
+    if arr.size and (arr.min() < info.min or arr.max() > info.max):
+        raise ValueError("%s: a value does not fit a %d-bit count" % (what, info.bits))
+    check_count(arr.shape[0], what, limit)
+    return np.ascontiguousarray(arr, dtype=dtype)
 
 
 def shorts(seq, what="codes"):
-    values = [int(v) for v in seq]
-    for v in values:
-        if not -32768 <= v <= SHORT_MAX:
-            raise ValueError("%s: %d does not fit a 16-bit count" % (what, v))
-    return integers(values, ctypes.c_short, what)
+    arr = counts(seq, np.int16, what)
+    return arr, arr.shape[0]
+
+
+def _whole(v, what, lo, hi, bits):
+    if isinstance(v, (bool, np.bool_)) or not isinstance(v, (numbers.Real, np.number)):
+        raise TypeError("%s must be an integer, not %s (%r)" % (what, _describe(v), v))
+    if not isinstance(v, (numbers.Integral, np.integer)):
+        if not math.isfinite(v) or v != math.trunc(v):
+            raise ValueError("%s must be a whole number, not %r" % (what, v))
+    v = int(v)
+    if not lo <= v <= hi:
+        raise ValueError("%s = %d does not fit a %d-bit count" % (what, v, bits))
+    return v
 
 
 def as_short(v, what):
-    v = int(v)
-    if not -32768 <= v <= SHORT_MAX:
-        raise ValueError("%s = %d does not fit a 16-bit count" % (what, v))
-    return v
+    return _whole(v, what, -32768, SHORT_MAX, 16)
 
 
 def as_int(v, what):
-    v = int(v)
-    if not -INT_MAX - 1 <= v <= INT_MAX:
-        raise ValueError("%s = %d does not fit a 32-bit count" % (what, v))
+    return _whole(v, what, -INT_MAX - 1, INT_MAX, 32)
+
+
+def as_real(v, what):
+    """A real scalar argument (int, float, NumPy scalar) as a float."""
+    if isinstance(v, (bool, np.bool_)) or not isinstance(v, (numbers.Real, np.number)) \
+            or isinstance(v, np.complexfloating):
+        raise TypeError("%s must be a real number, not %s (%r)" % (what, _describe(v), v))
+    return float(v)
+
+
+def as_cell(v, what):
+    """A cell count of a table: a whole, non-negative number, as a float.
+    NaN passes through (the C functions answer NaN to it)."""
+    v = as_real(v, what)
+    if math.isnan(v):
+        return v
+    if v < 0 or v != math.trunc(v):
+        raise ValueError("%s must be a whole non-negative count, not %r" % (what, v))
     return v
 
 
-def matrix(rows, what="matrix", limit=SHORT_MAX):
-    """A matrix given as rows (a sequence of equal-length sequences or a 2-D
-    NumPy array) as a C double array stored by columns, with its row and
-    column counts."""
-    rows = [_flat(r) for r in rows]
-    nrow = len(rows)
-    ncol = len(rows[0]) if nrow else 0
-    for r in rows:
-        if len(r) != ncol:
-            raise ValueError("%s: rows of unequal length" % what)
+def cells(names, values):
+    return [as_cell(v, n) for n, v in zip(names, values)]
+
+
+def as_flag(v, what):
+    if not isinstance(v, (bool, np.bool_, numbers.Integral, np.integer)):
+        raise TypeError("%s must be True or False, not %s (%r)" % (what, _describe(v), v))
+    return int(bool(v))
+
+
+def matrix(rows, what="matrix", limit=SHORT_MAX, nan_policy="propagate"):
+    """A matrix given as rows (a sequence of equal-length sequences, a 2-D
+    array, a DataFrame) as a Fortran-ordered float64 array (column-major, as
+    the C functions read it; no copy when it already is one), with its row
+    and column counts.  'omit' drops the rows holding a NaN."""
+    if hasattr(rows, "columns") and hasattr(rows, "iloc"):
+        rows = rows.to_numpy(dtype=np.float64)
+    arr = _numeric(rows, what, np.float64)
+    if arr.ndim == 1 and arr.size == 0:
+        arr = arr.reshape(0, 0)
+    if arr.ndim != 2:
+        raise ValueError("%s must be 2-D (a list of rows); got an array of shape %s"
+                         % (what, arr.shape))
+    if nan_policy != "propagate":
+        check_nan_policy(nan_policy)
+        nan = np.isnan(arr.astype(np.float64, copy=False)).any(axis=1)
+        if nan.any():
+            if nan_policy == "raise":
+                raise ValueError("%s holds NaN (nan_policy='raise')" % what)
+            arr = arr[~nan]
+    arr = np.asfortranarray(arr, dtype=np.float64)
+    nrow, ncol = arr.shape
     check_count(nrow * ncol, what + " elements", limit)
-    data = [rows[i][j] for j in range(ncol) for i in range(nrow)]
-    return (ctypes.c_double * max(len(data), 1))(*data), nrow, ncol
+    return arr, nrow, ncol
 
 
 def square(rows, what="matrix"):
@@ -194,42 +412,77 @@ def square(rows, what="matrix"):
     return buf, n
 
 
-def grouped(groups, what="groups"):
+def _group_list(groups, what):
+    _reject_non_sequences(groups, what)
+    if isinstance(groups, np.ndarray) and groups.ndim == 2:
+        return [groups[:, j] for j in range(groups.shape[1])]  # columns are the groups
+    return list(groups)
+
+
+def grouped(groups, what="groups", nan_policy="propagate"):
     """Groups of observations as the concatenated sample and the C sizes."""
-    groups = [_flat(g) for g in groups]
-    sizes = [len(g) for g in groups]
-    check_count(len(groups), what)
-    x, _ = doubles([v for g in groups for v in g], what + " (pooled)")
-    s, k = integers(sizes, ctypes.c_short, what)
-    return x, s, k
+    parts = [vector(g, "%s[%d]" % (what, i), nan_policy=nan_policy)
+             for i, g in enumerate(_group_list(groups, what))]
+    check_count(len(parts), what)
+    x = np.concatenate(parts) if parts else np.empty(0)
+    check_count(x.shape[0], what + " (pooled)")
+    sizes = np.array([p.shape[0] for p in parts], dtype=np.int16)
+    return x, sizes, len(parts)
 
 
-def balanced(groups, what="groups"):
+def balanced(groups, what="groups", nan_policy="propagate"):
     """k groups of n observations each as (data, n, k)."""
-    groups = [_flat(g) for g in groups]
-    n = len(groups[0]) if groups else 0
-    if any(len(g) != n for g in groups):
+    parts = [vector(g, "%s[%d]" % (what, i), nan_policy=nan_policy)
+             for i, g in enumerate(_group_list(groups, what))]
+    n = parts[0].shape[0] if parts else 0
+    if any(p.shape[0] != n for p in parts):
         raise ValueError("%s: groups must all have the same size" % what)
-    x, _ = doubles([v for g in groups for v in g], what + " (pooled)")
-    return x, n, len(groups)
+    x = np.concatenate(parts) if parts else np.empty(0)
+    check_count(x.shape[0], what + " (pooled)")
+    return x, n, len(parts)
 
 
 def out_doubles(n):
-    return (ctypes.c_double * max(n, 1))(*([math.nan] * max(n, 1)))
+    return np.full(max(n, 1), np.nan)
 
 
-def out_ints(ctype, n):
-    return (ctype * max(n, 1))()
+def out_matrix(nrow, ncol):
+    """A NaN-filled column-major output matrix (at least one element)."""
+    if nrow * ncol == 0:
+        return np.full((max(nrow, 1), max(ncol, 1)), np.nan, order="F")
+    return np.full((nrow, ncol), np.nan, order="F")
+
+
+def out_ints(dtype, n):
+    return np.zeros(max(n, 1), dtype=dtype)
 
 
 def to_rows(buf, nrow, ncol):
-    """A C matrix stored by columns as a list of rows."""
-    return [[buf[i + j * nrow] for j in range(ncol)] for i in range(nrow)]
+    """A column-major C output as an (nrow x ncol) array."""
+    if buf.ndim == 2:
+        return buf[:nrow, :ncol]
+    return buf[:nrow * ncol].reshape((nrow, ncol), order="F")
 
 
 def same_length(a, b, what):
     if a != b:
         raise ValueError("%s: lengths %d and %d differ" % (what, a, b))
+
+
+class Out:
+    """Scalar out-parameters of one call: out[0], out[1], ... as addresses
+    (`out.at(i)`) and values (`out[i]`), NaN until written."""
+    __slots__ = ("buf", "base")
+
+    def __init__(self, n=1, init=math.nan):
+        self.buf = np.full(n, init)
+        self.base = self.buf.ctypes.data
+
+    def at(self, i=0):
+        return self.base + 8 * i
+
+    def __getitem__(self, i):
+        return float(self.buf[i])
 
 
 def ref(v=math.nan):
@@ -240,31 +493,41 @@ def byref(v):
     return ctypes.byref(v)
 
 
-# ---- named results shared by the test functions -------------------------
-# `level`: a distribution-function value P(T <= t) or Phi(z) (not a p-value;
-# each function's docstring says which); `upper_tail`: P(T >= t), directly a
-# one-sided p-value; `lower_tail`: P(T <= t) of a count; `p_value`: the
-# significance the function documents (two-sided unless it says otherwise).
-LevelResult = collections.namedtuple("LevelResult", "statistic level")
-UpperTailResult = collections.namedtuple("UpperTailResult", "statistic upper_tail")
-LowerTailResult = collections.namedtuple("LowerTailResult", "statistic lower_tail")
-PValueResult = collections.namedtuple("PValueResult", "statistic p_value")
-Interval = collections.namedtuple("Interval", "estimate lower upper")
+# ---- shapes shared by the library modules --------------------------------
 
-
-def two_samples(x, y, pooled=True):
-    """Two samples as C arrays with their sizes; `pooled` also holds the two
-    together to a 16-bit count, for the functions that rank or enumerate the
-    pooled sample."""
-    xb, nx = doubles(x, "x")
-    yb, ny = doubles(y, "y")
+def two_samples(x, y, pooled=True, nan_policy="propagate"):
+    """Two samples as float64 arrays with their sizes; `pooled` also holds
+    the two together to a 16-bit count, for the functions that rank or
+    enumerate the pooled sample."""
+    xa = vector(x, "x", nan_policy=nan_policy)
+    ya = vector(y, "y", nan_policy=nan_policy)
+    nx, ny = xa.shape[0], ya.shape[0]
     if pooled:
         check_count(nx + ny, "pooled sample x + y")
-    return xb, nx, yb, ny
+    return xa, nx, ya, ny
 
 
-def paired(x, y):
-    xb, n = doubles(x, "x")
-    yb, ny = doubles(y, "y")
-    same_length(n, ny, "paired samples x and y")
-    return xb, n, yb
+def mean_sign(x, y=None, mu=0.0):
+    """Direction of the data: mean(x) - mean(y) (or - mu); 0 when undefined."""
+    d = float(np.mean(x)) - (float(np.mean(y)) if y is not None else mu) if len(x) else 0.0
+    return 0.0 if d != d else d
+
+
+def rank_sign(x, y):
+    """Direction of x against y in ranks: U(x) - nx ny / 2, U(x) counting the
+    pairs with x above y (a tie counts one half)."""
+    if not len(x) or not len(y):
+        return 0.0
+    ys = np.sort(y)
+    below = np.searchsorted(ys, x, "left")
+    upto = np.searchsorted(ys, x, "right")
+    return float(below.sum() + 0.5 * (upto - below).sum() - 0.5 * len(x) * len(y))
+
+
+def paired(x, y, nan_policy="propagate"):
+    xa, ya = pair_vectors(x, y, nan_policy)
+    return xa, xa.shape[0], ya
+
+
+from ._results import (Interval, LevelResult, LowerTailResult, PValueResult,  # noqa: E402,F401
+                       UpperTailResult)

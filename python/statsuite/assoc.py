@@ -2,14 +2,25 @@
 matrices and canonical correlation analysis (libassoc).
 
 Data matrices are given as rows of observations (one column per variable);
-for gower the rows are the objects.  Matrices come back as lists of rows."""
+for gower the rows are the objects.  Matrices come back as 2-D NumPy arrays.
+The coefficients come back as `Statistic` floats with `.pvalue` for
+`alternative` ('greater': positive association): t on n - 2 df for
+pearson, spearman and point, the tie-corrected normal approximation for
+kendall (computed on first access of `.pvalue`, since it needs the tie
+counts).  nan_policy='omit' drops the pairs where either value is NaN."""
 import collections
+import math
 
-from . import _core
+import numpy as np
+
+from . import _core, _docs, _tails
+from ._core import ArrayLike, MatrixLike
+from ._results import Statistic, _result, from_signed_level, with_pvalue
 
 capi = _core.Library("assoc")
+_c = capi.addr
 
-CanonicalResult = collections.namedtuple("CanonicalResult", "r B A chi2 df")
+CanonicalResult = _result("CanonicalResult", "r B A chi2 df")
 
 _MEANINGS = {
     -2: "the coefficient or matrix is undefined, singular or not positive definite "
@@ -31,58 +42,118 @@ _GOWER_MEANINGS = {
 }
 
 
-def _pair(x, y):
-    xb, n, yb = _core.paired(x, y)
-    return xb, yb, n
+def _pair(x, y, nan_policy="propagate"):
+    xa, n, ya = _core.paired(x, y, nan_policy)
+    return xa, ya, n
 
 
-def cov(x, y):
+def _addresses(xa, ya, n):
+    return xa.ctypes.data, ya.ctypes.data, n
+
+
+def _t_pvalue(r, n, alternative):
+    """p-value of a correlation r of n pairs by t = r sqrt((n - 2)/(1 - r^2))
+    on n - 2 df."""
+    if r != r or n < 3:
+        return math.nan
+    if abs(r) >= 1.0:
+        t = math.copysign(math.inf, r)
+        level = 1.0 if r > 0 else 0.0
+    else:
+        t = r * math.sqrt((n - 2) / ((1.0 - r) * (1.0 + r)))
+        level = _tails.t_lower(n - 2, t)
+    return from_signed_level(level, alternative)
+
+
+def _coefficient(fname, x, y, alternative, nan_policy, meanings=None, status=True):
+    _core.check_alternative(alternative)
+    xa, ya, n = _pair(x, y, nan_policy)
+    if status:
+        out = _core.Out()
+        _core.check_status(fname, getattr(_c, fname)(*_addresses(xa, ya, n), out.base),
+                           meanings or _MEANINGS)
+        r = out[0]
+    else:
+        r = getattr(_c, fname)(*_addresses(xa, ya, n))
+    return r, xa, ya, n
+
+
+def cov(x: ArrayLike, y: ArrayLike, nan_policy: str = "propagate") -> float:
     """Sample covariance (divisor n - 1)."""
-    return capi.Cov(*_pair(x, y))
+    return _c.Cov(*_addresses(*_pair(x, y, nan_policy)))
 
 
-def pearson(x, y):
-    """Product-moment correlation."""
-    return capi.Pearson(*_pair(x, y))
+def pearson(x: ArrayLike, y: ArrayLike, alternative: str = "two-sided",
+            nan_policy: str = "propagate") -> Statistic:
+    """Product-moment correlation; pvalue by t on n - 2 df."""
+    r, _, _, n = _coefficient("Pearson", x, y, alternative, nan_policy, status=False)
+    return Statistic(r, _t_pvalue(r, n, alternative), alternative, df=n - 2)
 
 
-def spearman(x, y):
-    """Spearman's rank correlation with the tie terms."""
-    rho = _core.ref()
-    _core.check_status("Spearman", capi.Spearman(*_pair(x, y), _core.byref(rho)), _MEANINGS)
-    return rho.value
+def spearman(x: ArrayLike, y: ArrayLike, alternative: str = "two-sided",
+             nan_policy: str = "propagate") -> Statistic:
+    """Spearman's rank correlation with the tie terms; pvalue by t on n - 2
+    df (as SciPy's spearmanr)."""
+    rho, _, _, n = _coefficient("Spearman", x, y, alternative, nan_policy)
+    return Statistic(rho, _t_pvalue(rho, n, alternative), alternative, df=n - 2)
 
 
-def kendall(x, y):
-    """Kendall's tau-b."""
-    tau = _core.ref()
-    _core.check_status("Kendall", capi.Kendall(*_pair(x, y), _core.byref(tau)), _MEANINGS)
-    return tau.value
+def _ties(a):
+    """Tie sums of one variable: sum t(t-1)/2, t(t-1)(t-2), t(t-1)(2t+5)."""
+    _, t = np.unique(a, return_counts=True)
+    t = t[t > 1].astype(np.float64)
+    return (t * (t - 1) / 2).sum(), (t * (t - 1) * (t - 2)).sum(), (t * (t - 1) * (2 * t + 5)).sum()
 
 
-def fechner(x, y):
+def _kendall_pvalue(tau, xa, ya, alternative):
+    n = len(xa)
+    if tau != tau or n < 3:
+        return math.nan
+    xt, x0, x1 = _ties(xa)
+    yt, y0, y1 = _ties(ya)
+    pairs = n * (n - 1) / 2
+    s = tau * math.sqrt((pairs - xt) * (pairs - yt))  # concordant minus discordant
+    m = n * (n - 1.0)
+    var = (m * (2 * n + 5) - x1 - y1) / 18 + 2 * xt * yt / m + x0 * y0 / (9 * m * (n - 2))
+    if var <= 0:
+        return math.nan
+    z = s / math.sqrt(var)
+    return from_signed_level(1.0 - _tails.normal_upper(z), alternative)
+
+
+def kendall(x: ArrayLike, y: ArrayLike, alternative: str = "two-sided",
+            nan_policy: str = "propagate") -> Statistic:
+    """Kendall's tau-b; pvalue by the normal approximation with the tie
+    terms in the variance (as SciPy's kendalltau with method='asymptotic'),
+    computed when first asked for."""
+    tau, xa, ya, _ = _coefficient("Kendall", x, y, alternative, nan_policy)
+    return Statistic(tau, lambda: _kendall_pvalue(tau, xa, ya, alternative), alternative)
+
+
+def fechner(x: ArrayLike, y: ArrayLike, nan_policy: str = "propagate") -> float:
     """Fechner's sign-agreement coefficient."""
-    return capi.Fechner(*_pair(x, y))
+    return _c.Fechner(*_addresses(*_pair(x, y, nan_policy)))
 
 
-def point(b, y):
-    """Point-biserial coefficient of the dichotomous b against y."""
-    r = _core.ref()
-    _core.check_status("Point", capi.Point(*_pair(b, y), _core.byref(r)),
-                       {-2: "b holds a single category"})
-    return r.value
+def point(b: ArrayLike, y: ArrayLike, alternative: str = "two-sided",
+          nan_policy: str = "propagate") -> Statistic:
+    """Point-biserial coefficient of the dichotomous b against y; pvalue by t
+    on n - 2 df."""
+    r, _, _, n = _coefficient("Point", b, y, alternative, nan_policy,
+                              {-2: "b holds a single category"})
+    return Statistic(r, _t_pvalue(r, n, alternative), alternative, df=n - 2)
 
 
 def bravais(x, y):
     """Coefficient of the zero/non-zero counts of x and y."""
     xb, nx, yb, ny = _core.two_samples(x, y, pooled=False)
-    return capi.Bravais(xb, nx, yb, ny)
+    return _c.Bravais(xb, nx, yb, ny)
 
 
 def rao(x, y):
     """Number of zero elements of x over len(x) + len(y)."""
     xb, nx, yb, ny = _core.two_samples(x, y, pooled=False)
-    return capi.Rao(xb, nx, yb, ny)
+    return _c.Rao(xb, nx, yb, ny)
 
 
 def automat(X, kinds):
@@ -92,32 +163,32 @@ def automat(X, kinds):
     kb, nk = _core.shorts(kinds, "kinds")
     _core.same_length(k, nk, "variables and kinds")
     R = _core.out_doubles(k * k)
-    _core.check_status("Automat", capi.Automat(xb, k, n, kb, R), _AUTOMAT_MEANINGS)
+    _core.check_status("Automat", _c.Automat(xb, k, n, kb, R), _AUTOMAT_MEANINGS)
     return _core.to_rows(R, k, k)
 
 
 def gower(objects, kinds):
     """Gower's similarity matrix of the objects (one row per object, one
     column per variable, kinds 0 quantitative, 1 nominal, 2 dichotomous)."""
-    rows = [list(r) for r in objects]
-    xb, p, n = _core.matrix(list(zip(*rows)) if rows else [], "objects")
+    obj, n, p = _core.matrix(objects, "objects")
+    xb = np.ascontiguousarray(obj)  # by rows: the variables-by-objects matrix by columns
     kb, nk = _core.shorts(kinds, "kinds")
     _core.same_length(p, nk, "variables and kinds")
     S = _core.out_doubles(n * n)
-    _core.check_status("Gower", capi.Gower(xb, n, p, kb, S), _GOWER_MEANINGS)
+    _core.check_status("Gower", _c.Gower(xb, n, p, kb, S), _GOWER_MEANINGS)
     return _core.to_rows(S, n, n)
 
 
 def krauth(A):
     """Determinant of the square matrix A (Crout, no pivoting)."""
     buf, n = _core.square(A, "A")
-    return capi.Krauth(buf, n)
+    return _c.Krauth(buf.copy(order="F"), n)  # works in place
 
 
 def gram(A):
     """True when the symmetric A can be a Gram matrix, False when it cannot."""
     buf, n = _core.square(A, "A")
-    status = capi.Gram(buf, n)
+    status = _c.Gram(buf, n)
     if status == -2:
         return False
     _core.check_status("Gram", status, _MEANINGS)
@@ -140,7 +211,10 @@ def canonical_correlation_analysis(X, Y, coefficient=0):
         raise ValueError("X has %d variables, more than 181" % p)
     r, B, A = _core.out_doubles(q), _core.out_doubles(q * q), _core.out_doubles(p * q)
     chi2, df = _core.out_doubles(q), _core.out_doubles(q)
-    status = capi.CanonicalCorrelationAnalysis(xb, yb, p, q, n, coefficient, r, B, A, chi2, df)
+    status = _c.CanonicalCorrelationAnalysis(xb, yb, p, q, n, coefficient, r, B, A, chi2, df)
     _core.check_status("CanonicalCorrelationAnalysis", status, _CCA_MEANINGS)
-    return CanonicalResult(list(r[:q]), _core.to_rows(B, q, q), _core.to_rows(A, p, q),
-                           list(chi2[:q]), list(df[:q]))
+    return CanonicalResult(r[:q], _core.to_rows(B, q, q), _core.to_rows(A, p, q),
+                           chi2[:q], df[:q])
+
+
+_docs.attach(globals(), "assoc")

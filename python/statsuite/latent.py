@@ -5,9 +5,10 @@ one row per variable and one column per factor."""
 import collections
 import ctypes
 
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("latent")
+_c = capi.addr
 
 Factors = collections.namedtuple("Factors", "loadings factors all_columns")
 MLFactors = collections.namedtuple("MLFactors", "loadings factors communalities")
@@ -24,7 +25,7 @@ def reduction(R, method=2):
     1 largest |r|, 2 squared multiple correlation, 3 mean |r|, other triads)."""
     buf, n = _core.square(R, "R")
     Rr = _core.out_doubles(n * n)
-    _core.check_status("Reduction", capi.Reduction(buf, Rr, n, _core.as_short(method, "method")),
+    _core.check_status("Reduction", _c.Reduction(buf, Rr, n, _core.as_short(method, "method")),
                        _MEANINGS)
     return _core.to_rows(Rr, n, n)
 
@@ -36,7 +37,7 @@ def principal_factor(R):
     buf, n = _core.square(R, "R")
     F = _core.out_doubles(n * n)
     nf = ctypes.c_short(0)
-    _core.check_status("PrincipalFactor", capi.PrincipalFactor(buf, n, F, ctypes.byref(nf)),
+    _core.check_status("PrincipalFactor", _c.PrincipalFactor(buf, n, F, ctypes.byref(nf)),
                        _MEANINGS)
     full = _core.to_rows(F, n, n)
     return Factors([row[:nf.value] for row in full], nf.value, full)
@@ -48,14 +49,15 @@ def percent_of_variance(R, loadings):
     fbuf, nl, nf = _core.matrix(loadings, "loadings")
     _core.same_length(n, nl, "rows of R and of the loadings")
     pct = _core.out_doubles(nf)
-    capi.PercentOfVariance(rbuf, n, fbuf, pct, nf)
-    return list(pct[:nf])
+    _c.PercentOfVariance(rbuf, n, fbuf, pct, nf)
+    return pct[:nf]
 
 
 def varimax(loadings):
     """Varimax-rotated loadings (Kaiser's normalisation)."""
     buf, n, m = _core.matrix(loadings, "loadings")
-    _core.check_status("Varimax", capi.Varimax(buf, n, m), _MEANINGS)
+    buf = buf.copy(order="F")  # rotated in place
+    _core.check_status("Varimax", _c.Varimax(buf, n, m), _MEANINGS)
     return _core.to_rows(buf, n, m)
 
 
@@ -65,22 +67,22 @@ def maximum_likelihood(R, k=0):
     buf, n = _core.square(R, "R")
     F, h = _core.out_doubles(n * n), _core.out_doubles(n)
     nf = ctypes.c_short(0)
-    status = capi.MaximumLikelihood(buf, n, F, h, _core.as_short(k, "k"), ctypes.byref(nf))
+    status = _c.MaximumLikelihood(buf, n, F, h, _core.as_short(k, "k"), ctypes.byref(nf))
     _core.check_status("MaximumLikelihood", status, _MEANINGS)
     return MLFactors([row[:nf.value] for row in _core.to_rows(F, n, n)], nf.value,
-                     list(h[:n]))
+                     h[:n])
 
 
 def krauth(A):
     """Determinant of the square matrix A (Crout, no pivoting)."""
     buf, n = _core.square(A, "A")
-    return capi.Krauth(buf, n)
+    return _c.Krauth(buf.copy(order="F"), n)  # works in place
 
 
 def gram(A):
     """True when the symmetric A can be a Gram matrix, False when it cannot."""
     buf, n = _core.square(A, "A")
-    status = capi.Gram(buf, n)
+    status = _c.Gram(buf, n)
     if status == -2:
         return False
     _core.check_status("Gram", status, _MEANINGS)
@@ -90,4 +92,7 @@ def gram(A):
 def vector_sum(x):
     """Sum of x in index order."""
     xb, n = _core.doubles(x, "x")
-    return capi.VectorSum(xb, n)
+    return _c.VectorSum(xb, n)
+
+
+_docs.attach(globals(), "latent")

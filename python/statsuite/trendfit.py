@@ -2,9 +2,10 @@
 (libtrendfit).  Matrices are passed and returned as lists of rows."""
 import collections
 
-from . import _core
+from . import _core, _docs
 
 capi = _core.Library("trendfit")
+_c = capi.addr
 
 SVD = collections.namedtuple("SVD", "U S V singular_values")
 SmoothingWeights = collections.namedtuple("SmoothingWeights", "G W")
@@ -22,7 +23,7 @@ def singular_value_decomposition(A):
     buf, m, n = _core.matrix(A, "A")
     U, S, V = _core.out_doubles(m * n), _core.out_doubles(n * n), _core.out_doubles(n * n)
     _core.check_status("SingularValueDecomposition",
-                       capi.SingularValueDecomposition(buf, m, n, U, S, V), _MEANINGS)
+                       _c.SingularValueDecomposition(buf, m, n, U, S, V), _MEANINGS)
     Srows = _core.to_rows(S, n, n)
     return SVD(_core.to_rows(U, m, n), Srows, _core.to_rows(V, n, n),
                [Srows[i][i] for i in range(n)])
@@ -37,5 +38,8 @@ def weights(h, d):
     if c < 1 or n < 1:
         raise ValueError("h and d must not be negative")
     G, W = _core.out_doubles(c * c), _core.out_doubles(max(c * n, c * c))
-    _core.check_status("Weights", capi.Weights(h, d, G, W), _MEANINGS)
+    _core.check_status("Weights", _c.Weights(h, d, G, W), _MEANINGS)
     return SmoothingWeights(_core.to_rows(G, c, c), _core.to_rows(W, c, n))
+
+
+_docs.attach(globals(), "trendfit")

@@ -146,4 +146,4 @@ def test_numpy_arrays_are_accepted():
     x, y = np.array(X), np.array(Y)
     assert meantest.welch_test(x, y) == meantest.welch_test(X, Y)
     grid = np.array([[1.0, 2.0], [2.0, 1.0], [4.0, 5.0]])
-    assert assoc.automat(grid, np.array([0, 0])) == assoc.automat(grid.tolist(), [0, 0])
+    assert np.array_equal(assoc.automat(grid, np.array([0, 0])), assoc.automat(grid.tolist(), [0, 0]))
