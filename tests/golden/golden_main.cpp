@@ -73,6 +73,10 @@ std::string Describe(const Key& k) {
          std::to_string(std::get<3>(k)) + "]";
 }
 
+// A NaN matches a NaN of either sign: whether 0/0 gives +nan or -nan
+// depends on the optimiser folding it, and no result's meaning does.
+bool IsNaN(const std::string& hex) { return hex == "nan" || hex == "-nan"; }
+
 struct Value {
   std::string hex, decimal;
 };
@@ -213,7 +217,7 @@ int main(int argc, char** argv) {
       if (it == table.end()) {
         std::printf("NEW      %s = %s (%s)\n", Describe(k).c_str(), v.hex.c_str(),
                     v.decimal.c_str());
-      } else if (it->second.hex != v.hex) {
+      } else if (it->second.hex != v.hex && !(IsNaN(it->second.hex) && IsNaN(v.hex))) {
         std::printf("CHANGED  %s from %s (%s) to %s (%s)\n", Describe(k).c_str(),
                     it->second.hex.c_str(), it->second.decimal.c_str(), v.hex.c_str(),
                     v.decimal.c_str());
