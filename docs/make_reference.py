@@ -123,7 +123,9 @@ def example_calls():
     return calls
 
 
-def main():
+def render():
+    """The manual's text, from the headers and calls of the libraries that
+    $STATSUITE_LIBDIR holds."""
     from test_signatures import snake
     calls = example_calls()
     exports = headers.exports(REPO)
@@ -178,7 +180,11 @@ def main():
                 if args is not None:
                     call = "%s.%s(%s)" % (lib, py, ", ".join(repr(a) for a in args))
                     md += ["Example: `%s` → `%r`" % (call, short(fn(*args))), ""]
-    (HERE / "reference.md").write_text("\n".join(md).rstrip() + "\n", encoding="utf-8")
+    return "\n".join(md).rstrip() + "\n"
+
+
+def main():
+    (HERE / "reference.md").write_text(render(), encoding="utf-8")
 
 
 if __name__ == "__main__":
