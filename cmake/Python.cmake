@@ -14,6 +14,8 @@ if(NOT Python3_Interpreter_FOUND AND NOT STATSUITE_PYTHON_INSTALL_DIR)
   message(STATUS "No Python 3 interpreter: the Python bindings will not be installed")
   return()
 endif()
+set(STATSUITE_INSTALL_PYTHON "${Python3_EXECUTABLE}" CACHE INTERNAL
+    "Interpreter whose conventions place the installed Python package")
 set(STATSUITE_PYTHON_SOURCE ${CMAKE_SOURCE_DIR}/python/statsuite)
 set(STATSUITE_PYTHON_VERSION_FILE ${CMAKE_BINARY_DIR}/python/statsuite/_version.py)
 install(CODE "
