@@ -104,7 +104,9 @@ def prose(text):
 
 
 def short(value):
-    """A result with floats to six significant digits."""
+    """A result with floats to six significant digits (NumPy arrays as lists)."""
+    if hasattr(value, "tolist") and hasattr(value, "ndim"):
+        return short(value.tolist())
     if isinstance(value, float):
         return float("%.6g" % value)
     if isinstance(value, tuple) and hasattr(value, "_fields"):
