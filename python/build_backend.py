@@ -33,6 +33,8 @@ def _project():
         if lic:
             out["license"] = {"text": lic.group(1)}
         out["classifiers"] = re.findall(r'"(License ::[^"]*)"', section)
+        deps = re.search(r'^dependencies\s*=\s*\[([^\]]*)\]', section, re.M)
+        out["dependencies"] = re.findall(r'"([^"]*)"', deps.group(1)) if deps else []
         return out
 
 
@@ -56,6 +58,7 @@ def _metadata():
     lines += ["Classifier: %s" % c for c in project.get("classifiers", [])]
     if "requires-python" in project:
         lines.append("Requires-Python: %s" % project["requires-python"])
+    lines += ["Requires-Dist: %s" % d for d in project.get("dependencies", [])]
     readme = HERE / "README.md"
     if readme.is_file():
         lines.append("Description-Content-Type: text/markdown")
