@@ -3,7 +3,12 @@
 # into the interpreter's conventional directory for the install prefix
 # (cmake/python_install_dir.py), where it finds the libraries under
 # <prefix>/lib.  STATSUITE_PYTHON_INSTALL_DIR, relative to the prefix,
-# overrides that choice; Python3_EXECUTABLE selects the interpreter.
+# overrides that choice; Python3_EXECUTABLE selects the interpreter (by
+# default the system's /usr/bin/python3 when there is one, else the first
+# python3 found).
+if(NOT DEFINED Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
+  set(Python3_EXECUTABLE /usr/bin/python3)
+endif()
 find_package(Python3 COMPONENTS Interpreter QUIET)
 set(STATSUITE_PYTHON_INSTALL_DIR "" CACHE STRING
     "Directory of the installed Python package, relative to the prefix (empty: the interpreter's convention)")

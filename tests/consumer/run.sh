@@ -87,7 +87,7 @@ import statsuite
 from statsuite import tailprob
 from statsuite._version import __version__
 assert __version__ == sys.argv[1], (__version__, sys.argv[1])
-assert getattr(statsuite, "__version__", __version__) == sys.argv[1], statsuite.__version__
+assert statsuite.__version__ == sys.argv[1], statsuite.__version__
 p = tailprob.normal_distribution(1.96)
 assert abs(p - 0.9750021) < 1e-7, p
 print("python: statsuite %s from %s, Phi(1.96) = %.7f" % (__version__, statsuite.__file__, p))
