@@ -70,7 +70,7 @@ if ((digests_ok)); then
   done
 fi
 if ((digests_ok)); then
-  digest_line="agree: $(tail -n1 build/release/battery-digest.txt)"
+  digest_line="agree: $(tail -n1 build/release/battery-digest.txt | tr -s " ")"
   total_passed=$((total_passed + 1))
 else
   digest_line="DIFFER or missing"
