@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
-"""Checks docs/reference.md against the export lists and the public headers:
-every exported name of every <lib>/<lib>.map has an entry in its library's
-section, the entry's C declaration is the header's, and no entry names a
-function the library does not export.
+"""Checks docs/reference.md against the public headers: every function a
+header declares (each is exported) has an entry in its library's section,
+the entry's C declaration is the header's, and no entry names a function the
+library does not export.  With --libdir, the whole manual must also be what
+docs/make_reference.py writes from the headers and the libraries of LIBDIR
+(descriptions, headings, Python signatures and worked examples included).
 
-    python3 docs/check_reference.py [REPO]      (exit status 1 on a mismatch)"""
+    python3 docs/check_reference.py [REPO] [--libdir LIBDIR]
+                                                (exit status 1 on a mismatch)"""
+import difflib
+import os
 import pathlib
 import re
 import sys
@@ -77,16 +82,52 @@ def check(repo):
     return problems
 
 
+def regenerated_diff(repo, libdir, limit=60):
+    """The lines of a unified diff from docs/reference.md to the manual that
+    make_reference.py writes with the libraries of `libdir` (empty when they
+    are the same)."""
+    os.environ["STATSUITE_LIBDIR"] = str(pathlib.Path(libdir).resolve())
+    import make_reference
+    fresh = make_reference.render()
+    path = pathlib.Path(repo) / "docs" / "reference.md"
+    current = path.read_text(encoding="utf-8")
+    diff = list(difflib.unified_diff(current.splitlines(), fresh.splitlines(),
+                                     "docs/reference.md", "regenerated", lineterm=""))
+    if len(diff) > limit:
+        diff = diff[:limit] + ["... (%d more lines)" % (len(diff) - limit)]
+    return diff
+
+
 def main(argv):
-    repo = argv[1] if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
+    args = list(argv[1:])
+    libdir = None
+    if "--libdir" in args:
+        i = args.index("--libdir")
+        if i + 1 >= len(args):
+            print(__doc__.strip().split("\n\n")[-1], file=sys.stderr)
+            return 2
+        libdir = args[i + 1]
+        del args[i:i + 2]
+    repo = args[0] if args else pathlib.Path(__file__).resolve().parent.parent
     problems = check(repo)
     for p in problems:
         print(p)
     if problems:
         print("docs/reference.md disagrees with the headers: rerun docs/make_reference.py")
         return 1
+    exports = headers.exports(repo)
     print("reference manual: %d libraries, %d entries agree with the headers" % (
-        len(headers.exports(repo)), sum(len(d) for d in headers.exports(repo).values())))
+        len(exports), sum(len(d) for d in exports.values())))
+    if libdir is None:
+        print("(declarations only: pass --libdir to compare the whole regenerated manual)")
+        return 0
+    diff = regenerated_diff(repo, libdir)
+    if diff:
+        print("\n".join(diff))
+        print("docs/reference.md is not what docs/make_reference.py writes: rerun "
+              "STATSUITE_LIBDIR=%s python3 docs/make_reference.py" % libdir)
+        return 1
+    print("reference manual: identical to the one regenerated from the headers and %s" % libdir)
     return 0
 
 

@@ -1,13 +1,32 @@
-"""Reads the exported declarations of the public headers and the export lists.
+"""Reads the exported declarations of the public headers.
 
-Shared by the reference-manual checker and the Python binding tests, so that
-both compare against the same reading of the contract.
+The header include/statsuite/<lib>.h is a library's list of exports: every
+function it declares is exported (the build generates the linker's version
+script from it), nothing else is.  Shared by the reference-manual checker,
+the export check of the built libraries and the Python binding tests, so
+that all compare against the same reading of the contract.
+
+    python3 docs/headers.py names HEADER      (the exported names, one a line)
+    python3 docs/headers.py libraries         (the libraries, in build order)
 """
 import pathlib
 import re
+import sys
 
-LIBRARIES = ["tailprob", "location", "meantest", "normalize", "rankscore", "enumtest",
-             "groupcomp", "assoc", "latent", "partition", "consensus", "trendfit"]
+REPO = pathlib.Path(__file__).resolve().parent.parent
+_LIBRARY_LIST = re.compile(r"set\(\s*STATSUITE_LIBRARIES\s+([^)]*)\)")
+
+
+def libraries(repo=REPO):
+    """The libraries of the suite, as the top-level CMakeLists.txt lists them."""
+    text = (pathlib.Path(repo) / "CMakeLists.txt").read_text(encoding="utf-8")
+    m = _LIBRARY_LIST.search(text)
+    if not m:
+        raise RuntimeError("no set(STATSUITE_LIBRARIES ...) in %s/CMakeLists.txt" % repo)
+    return re.sub(r"#[^\n]*", " ", m.group(1)).split()
+
+
+LIBRARIES = libraries()
 
 _DECL = re.compile(r"\b(double|short|int|void)\s+([A-Za-z_]\w*)\s*\(([^)]*)\)\s*;")
 _COMMENT = re.compile(r"/\*.*?\*/|//[^\n]*", re.S)
@@ -40,22 +59,28 @@ def prototype(name, decl):
     return "%s %s(%s)" % (ret, name, ", ".join("%s %s" % p for p in plist))
 
 
-def parse_map(path):
-    """The exported names of a linker version script, in file order."""
-    text = _COMMENT.sub(" ", pathlib.Path(path).read_text(encoding="utf-8"))
-    body = text.split("global:", 1)[1].split("local:", 1)[0]
-    return [n.strip() for n in body.split(";") if n.strip()]
-
-
 def exports(repo):
-    """{library: {name: decl}} for every library that has a map, in map order."""
+    """{library: {name: decl}} for every library of the suite, in header order,
+    from the headers under `repo`."""
     repo = pathlib.Path(repo)
     out = {}
     for lib in LIBRARIES:
-        mapfile = repo / lib / (lib + ".map")
         header = repo / "include" / "statsuite" / (lib + ".h")
-        if not mapfile.exists() or not header.exists():
-            continue
-        decls = parse_header(header)
-        out[lib] = {name: decls.get(name) for name in parse_map(mapfile)}
+        if header.exists():
+            out[lib] = parse_header(header)
     return out
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "names":
+        print("\n".join(parse_header(argv[2])))
+    elif len(argv) == 2 and argv[1] == "libraries":
+        print("\n".join(LIBRARIES))
+    else:
+        print(__doc__.strip().split("\n\n")[-1], file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -104,7 +104,9 @@ def prose(text):
 
 
 def short(value):
-    """A result with floats to six significant digits."""
+    """A result with floats to six significant digits (NumPy arrays as lists)."""
+    if hasattr(value, "tolist") and hasattr(value, "ndim"):
+        return short(value.tolist())
     if isinstance(value, float):
         return float("%.6g" % value)
     if isinstance(value, tuple) and hasattr(value, "_fields"):
@@ -123,7 +125,9 @@ def example_calls():
     return calls
 
 
-def main():
+def render():
+    """The manual's text, from the headers and calls of the libraries that
+    $STATSUITE_LIBDIR holds."""
     from test_signatures import snake
     calls = example_calls()
     exports = headers.exports(REPO)
@@ -178,7 +182,11 @@ def main():
                 if args is not None:
                     call = "%s.%s(%s)" % (lib, py, ", ".join(repr(a) for a in args))
                     md += ["Example: `%s` → `%r`" % (call, short(fn(*args))), ""]
-    (HERE / "reference.md").write_text("\n".join(md).rstrip() + "\n", encoding="utf-8")
+    return "\n".join(md).rstrip() + "\n"
+
+
+def main():
+    (HERE / "reference.md").write_text(render(), encoding="utf-8")
 
 
 if __name__ == "__main__":

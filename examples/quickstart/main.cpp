@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "demo.hpp"
+#include "statsuite/version.h"
 
 namespace demo {
 namespace {
@@ -29,8 +30,39 @@ bool add(int order, const char* lib, Section section) {
 }
 }  // namespace demo
 
+namespace {
+void Usage(std::FILE* to, const char* self) {
+  std::fprintf(to,
+               "usage: %s [LIBDIR]\n"
+               "Loads each statsuite library (lib<name>.so) from LIBDIR, by default\n"
+               "%s, and prints a few worked calls of each.\n"
+               "  -h, --help     this text\n"
+               "  --version      the statsuite version\n",
+               self, STATSUITE_LIB_DIR);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  const std::string dir = argc > 1 ? argv[1] : STATSUITE_LIB_DIR;
+  if (argc > 2) {
+    Usage(stderr, argv[0]);
+    return 2;
+  }
+  const std::string arg = argc > 1 ? argv[1] : "";
+  if (arg == "-h" || arg == "--help") {
+    Usage(stdout, argv[0]);
+    return 0;
+  }
+  if (arg == "--version") {
+    std::printf("statsuite %s\n", STATSUITE_VERSION_STRING);
+    return 0;
+  }
+  if (!arg.empty() && arg[0] == '-') {
+    std::fprintf(stderr, "%s: unknown option %s\n", argv[0], arg.c_str());
+    Usage(stderr, argv[0]);
+    return 2;
+  }
+  const std::string dir = arg.empty() ? STATSUITE_LIB_DIR : arg;
+  std::printf("statsuite %s demo, libraries from %s\n\n", STATSUITE_VERSION_STRING, dir.c_str());
   auto entries = demo::registry();
   std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return a.order < b.order; });

@@ -22,6 +22,8 @@
  * the counts given.  NaN data, and infinite values among other values of a
  * sample, give NaN results; a sample of copies of one infinite value counts
  * as constant (variance 0) like any other.  No input loops or traps.
+ *
+ * No function keeps state; all may run on several threads at once.
  */
 #ifndef STATSUITE_MEANTEST_H
 #define STATSUITE_MEANTEST_H

@@ -28,7 +28,9 @@
  * Statuses: 0 success; -1 a scratch allocation failed (everything is
  * released); -2 code 2 with a covariance matrix singular to 1e-6 (last
  * pivot), or an argument outside the limits below; -3 (McQueen) no
- * convergence within 10000 passes. */
+ * convergence within 10000 passes.
+ *
+ * No function keeps state; all may run on several threads at once. */
 #ifndef STATSUITE_PARTITION_H
 #define STATSUITE_PARTITION_H
 

@@ -447,7 +447,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                        'Bad input.  Nothing else is validated: pointers must be valid and hold\n'
                        'the counts given.  NaN data, and infinite values among other values of a\n'
                        'sample, give NaN results; a sample of copies of one infinite value counts\n'
-                       'as constant (variance 0) like any other.  No input loops or traps.',
+                       'as constant (variance 0) like any other.  No input loops or traps.\n'
+                       '\n'
+                       'No function keeps state; all may run on several threads at once.',
               'functions': {'StudentTest': {'doc': 'One-sample t test of x[0..n-1] against the '
                                                    'mean *mu (passed by address).\n'
                                                    'Returns t = |m - mu| / sqrt(v/n); writes '
@@ -2056,7 +2058,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                         'Statuses: 0 success; -1 a scratch allocation failed (everything is\n'
                         'released); -2 code 2 with a covariance matrix singular to 1e-6 (last\n'
                         'pivot), or an argument outside the limits below; -3 (McQueen) no\n'
-                        'convergence within 10000 passes.',
+                        'convergence within 10000 passes.\n'
+                        '\n'
+                        'No function keeps state; all may run on several threads at once.',
                'functions': {'McQueen': {'doc': 'k-means clustering into K clusters (1 <= K <= '
                                                 'm).  The centres start as\n'
                                                 'copies of objects 0 ... K-1; each pass assigns '

@@ -36,6 +36,8 @@ Levels.  Unless stated otherwise, `out` receives a distribution-function level L
 Zero variance.  When a function's variance term is zero, `out` receives 0.5 and the result is 0 (even when the means differ).  A sample whose values are all exactly equal has variance exactly 0 (the one-pass form alone would leave a rounding residue of either sign, e.g. 1.7e-18 for five copies of 0.1, and report a huge t).  A variance term also counts as zero when rounding makes it negative, and when a sample has fewer than two values (its variance is 0/0).
 
 Bad input.  Nothing else is validated: pointers must be valid and hold the counts given.  NaN data, and infinite values among other values of a sample, give NaN results; a sample of copies of one infinite value counts as constant (variance 0) like any other.  No input loops or traps.
+
+No function keeps state; all may run on several threads at once.
 }
 }
 \value{

@@ -11,14 +11,14 @@ typedef struct {
 static const ss_export ss_exports[] = {
   {"tailprob", "NormalDistribution", 0},
   {"tailprob", "InverseNormalDistribution", 0},
-  {"tailprob", "NormalIntegral", 0},
   {"tailprob", "ChiSquareDistribution", 1},
+  {"tailprob", "FDistribution", 2},
+  {"tailprob", "TDistribution", 1},
+  {"tailprob", "InverseTDistribution", 1},
+  {"tailprob", "NormalIntegral", 0},
   {"tailprob", "InverseChiSquareDistribution", 1},
   {"tailprob", "ChiSquareDistributionNC", 2},
   {"tailprob", "InverseChiSquareDistributionNC", 2},
-  {"tailprob", "TDistribution", 1},
-  {"tailprob", "InverseTDistribution", 1},
-  {"tailprob", "FDistribution", 2},
   {"tailprob", "GammaDistribution", 3},
   {"tailprob", "PagurovaDistribution", 3},
   {"tailprob", "InversePagurovaDistribution", 3},
@@ -92,10 +92,10 @@ static const ss_export ss_exports[] = {
   {"enumtest", "FisherTest", 26},
   {"enumtest", "BarnardTest", 26},
   {"enumtest", "McNemarExact", 21},
-  {"enumtest", "SignTest", 14},
-  {"enumtest", "WaldWolfowitzTest", 15},
   {"enumtest", "McNemarTest", 21},
   {"enumtest", "McNemarYates", 21},
+  {"enumtest", "SignTest", 14},
+  {"enumtest", "WaldWolfowitzTest", 15},
   {"groupcomp", "ANOVA", 27},
   {"groupcomp", "Bartlett", 27},
   {"groupcomp", "Levene", 27},
@@ -126,16 +126,16 @@ static const ss_export ss_exports[] = {
   {"assoc", "Rao", 16},
   {"assoc", "Automat", 37},
   {"assoc", "Gower", 37},
-  {"assoc", "Gram", 12},
   {"assoc", "Krauth", 38},
+  {"assoc", "Gram", 12},
   {"assoc", "CanonicalCorrelationAnalysis", 39},
-  {"latent", "PrincipalFactor", 40},
-  {"latent", "PercentOfVariance", 41},
-  {"latent", "Reduction", 42},
+  {"latent", "Reduction", 40},
+  {"latent", "PrincipalFactor", 41},
+  {"latent", "PercentOfVariance", 42},
   {"latent", "Varimax", 43},
   {"latent", "MaximumLikelihood", 44},
-  {"latent", "Gram", 12},
   {"latent", "Krauth", 38},
+  {"latent", "Gram", 12},
   {"latent", "VectorSum", 11},
   {"partition", "McQueen", 45},
   {"partition", "King", 46},
@@ -194,9 +194,9 @@ static const char *const ss_params[] = {
   "DssTP", /* short (const double*, short, short, const short*, double*) */
   "Ps", /* double (double*, short) */
   "DDssssPPPPP", /* short (const double*, const double*, short, short, short, short, double*, double*, double*, double*, double*) */
+  "DPss", /* short (const double*, double*, short, short) */
   "DsPS", /* short (const double*, short, double*, short*) */
   "DsDPs", /* void (const double*, short, const double*, double*, short) */
-  "DPss", /* short (const double*, double*, short, short) */
   "Pss", /* short (double*, short, short) */
   "DsPPsS", /* short (const double*, short, double*, double*, short, short*) */
   "DiiiiIP", /* int (const double*, int, int, int, int, int*, double*) */
@@ -371,16 +371,16 @@ static SEXP ss_invoke(int signature, ss_fn fn, ss_arg *a)
     return Rf_ScalarInteger(r);
   }
   case 40: {
-    short r = ((short (*)(const double*, short, double*, short*))fn)((const double*)a[0].p, a[1].s, (double*)a[2].p, (short*)a[3].p);
+    short r = ((short (*)(const double*, double*, short, short))fn)((const double*)a[0].p, (double*)a[1].p, a[2].s, a[3].s);
     return Rf_ScalarInteger(r);
   }
   case 41: {
-    ((void (*)(const double*, short, const double*, double*, short))fn)((const double*)a[0].p, a[1].s, (const double*)a[2].p, (double*)a[3].p, a[4].s);
-    return R_NilValue;
+    short r = ((short (*)(const double*, short, double*, short*))fn)((const double*)a[0].p, a[1].s, (double*)a[2].p, (short*)a[3].p);
+    return Rf_ScalarInteger(r);
   }
   case 42: {
-    short r = ((short (*)(const double*, double*, short, short))fn)((const double*)a[0].p, (double*)a[1].p, a[2].s, a[3].s);
-    return Rf_ScalarInteger(r);
+    ((void (*)(const double*, short, const double*, double*, short))fn)((const double*)a[0].p, a[1].s, (const double*)a[2].p, (double*)a[3].p, a[4].s);
+    return R_NilValue;
   }
   case 43: {
     short r = ((short (*)(double*, short, short))fn)((double*)a[0].p, a[1].s, a[2].s);

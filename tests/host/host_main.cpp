@@ -1,5 +1,5 @@
-// host_<lib> LIB.so LIB.map: loads one library alone, resolves every name of
-// its export list and calls one export through host_probe().
+// host_<lib> LIB.so HEADER: loads one library alone, resolves every function
+// its public header declares and calls one export through host_probe().
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s LIB.so LIB.map\n", argv[0]);
+    std::fprintf(stderr, "usage: %s LIB.so HEADER\n", argv[0]);
     return 2;
   }
   void* handle = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
