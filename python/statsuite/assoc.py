@@ -98,10 +98,37 @@ def spearman(x: ArrayLike, y: ArrayLike, alternative: str = "two-sided",
     return Statistic(rho, _t_pvalue(rho, n, alternative), alternative, df=n - 2)
 
 
+# Fibonacci hashing: the top bits of the value's bits times 2^64 / golden ratio.
+_HASH_MULTIPLIER = np.uint64(0x9E3779B97F4A7C15)
+
+
+def _tie_sizes(a):
+    """Sizes t > 1 of the groups of equal values of a, in no particular order.
+    Equal values hash to one bucket of a table of 2n to 4n: a bucket's count
+    of the values equal to the one stored there is that value's group size,
+    and the few values that collided with another are grouped by np.unique.
+    One pass of hashing where np.unique would sort."""
+    if len(a) < 2 or np.isnan(a).any():
+        _, t = np.unique(a, return_counts=True)
+        return t[t > 1]
+    key = (a + 0.0).view(np.uint64)  # + 0.0: -0.0 joins 0.0
+    bits = len(a).bit_length() + 1
+    bucket = ((key * _HASH_MULTIPLIER) >> np.uint64(64 - bits)).astype(np.intp)
+    stored = np.empty(1 << bits, np.uint64)
+    stored[bucket] = key  # one of the values of each bucket
+    hit = key == stored[bucket]
+    if hit.all():
+        counts = np.bincount(bucket)
+        return counts[counts > 1]
+    counts = np.bincount(bucket[hit])
+    _, more = np.unique(key[~hit], return_counts=True)
+    return np.concatenate([counts[counts > 1], more[more > 1]])
+
+
 def _ties(a):
-    """Tie sums of one variable: sum t(t-1)/2, t(t-1)(t-2), t(t-1)(2t+5)."""
-    _, t = np.unique(a, return_counts=True)
-    t = t[t > 1].astype(np.float64)
+    """Tie sums of one variable: sum t(t-1)/2, t(t-1)(t-2), t(t-1)(2t+5)
+    (whole numbers below 2^53, so exact in any order)."""
+    t = _tie_sizes(a).astype(np.float64)
     return (t * (t - 1) / 2).sum(), (t * (t - 1) * (t - 2)).sum(), (t * (t - 1) * (2 * t + 5)).sum()
 
 

@@ -95,3 +95,32 @@ def test_results_pickle_with_their_pvalue():
               groupcomp.tukey(BALANCED)):
         back = pickle.loads(pickle.dumps(r))
         assert np.all(np.asarray(back.pvalue) == np.asarray(r.pvalue)) and tuple(back)[0] is not None
+
+
+_RNG = np.random.default_rng(11)
+# Samples whose groups of equal values the hashed tie count must find.
+TIE_SAMPLES = [
+    ("no ties", _RNG.normal(size=5000)),
+    ("few values, many ties", np.round(_RNG.normal(size=5000), 1)),
+    ("signed zeros are one value", np.array([0.0, -0.0, 1.0, -0.0, 2.0, 1.0])),
+    ("NaN", np.array([np.nan, 1.0, np.nan, 1.0, 3.0])),
+    ("infinities", np.array([np.inf, -np.inf, np.inf, 5.0, -np.inf, np.inf])),
+    ("one value", np.full(7, 3.25)),
+]
+
+
+@pytest.mark.parametrize("colliding", [False, True], ids=["hashed", "every value colliding"])
+@pytest.mark.parametrize("reason,a", TIE_SAMPLES, ids=[s[0] for s in TIE_SAMPLES])
+def test_kendall_tie_groups(reason, a, colliding, monkeypatch):
+    if colliding:  # all values in one bucket: all but one grouped by the fallback
+        monkeypatch.setattr(assoc, "_HASH_MULTIPLIER", np.uint64(0))
+    _, t = np.unique(a, return_counts=True)
+    assert sorted(assoc._tie_sizes(a)) == sorted(t[t > 1]), reason
+
+
+def test_kendall_pvalue_with_many_ties_at_full_length():
+    u = np.round(_RNG.normal(size=32767), 2)
+    v = np.round(0.01 * u + _RNG.normal(size=32767), 1)
+    ref = stats.kendalltau(u, v, method="asymptotic")
+    assert 0.01 < ref.pvalue < 0.99
+    assert assoc.kendall(u, v).pvalue == pytest.approx(ref.pvalue, abs=TOL)
