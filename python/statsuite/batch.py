@@ -4,11 +4,15 @@
     res = batch.two_sample("mann_whitney_test", X, Y, workers=8)  # X, Y: n x m
     res.statistic, res.significance, res.pvalue                    # arrays of m
 
-The C functions release the GIL while they run, so the columns are shared out
-over `workers` threads (default: the machine's cores).  The arrays are laid
-out once (columns contiguous, float64) and each call passes addresses into
-them, so the per-column cost is one foreign call.  NaN values go to C as they
-are (nan_policy 'propagate') unless nan_policy='raise'.
+The columns are shared out over `workers` threads (default: the machine's
+cores) in chunks.  The arrays are laid out once (columns contiguous,
+float64); a compiled loop (libstatsuite_columns.so, see _column_loops) runs
+a whole chunk in one foreign call, calling the library's export on each
+column without the interpreter lock, so even short columns gain from
+threads.  Without it the chunks loop in Python, one foreign call a column.
+NaN values go to C as they are (nan_policy 'propagate'); 'raise' refuses
+them and 'omit' reruns the columns holding NaN on their other values, as
+the single calls with nan_policy='omit' do.
 
 `significance` is what the C function writes (the `level`, `upper_tail`,
 ... field of the single-call wrapper) and `pvalue` the two-sided p-value
@@ -19,12 +23,13 @@ The same batch runs on a Dask cluster by handing column blocks to
 module-level function, so they pickle by reference."""
 import collections
 import concurrent.futures
+import ctypes
 import os
 import time
 
 import numpy as np
 
-from . import _core, _tails
+from . import _column_loops, _core, _tails
 
 BatchResult = collections.namedtuple("BatchResult", "statistic significance pvalue")
 
@@ -89,11 +94,14 @@ def _columns(a, what, axis):
 
 def _check_nan(nan_policy, *arrays):
     _core.check_nan_policy(nan_policy)
-    if nan_policy == "omit":
-        raise ValueError("nan_policy='omit' is not served by the batch functions (the "
-                         "columns would differ in length): use 'propagate' or 'raise'")
     if nan_policy == "raise" and any(np.isnan(a).any() for a in arrays):
         raise ValueError("x or y holds NaN (nan_policy='raise')")
+
+
+def _nan_columns(a, m):
+    """Which of the m columns of a (one column: every one) hold a NaN."""
+    nan = np.isnan(a).any(axis=0)
+    return np.repeat(nan, m) if nan.shape[0] == 1 else nan
 
 
 def _workers(workers, m):
@@ -105,22 +113,28 @@ def _workers(workers, m):
     return max(1, min(workers, m))
 
 
-# Below this C time per column the GIL, which each foreign call takes back
-# on return, serialises the threads: such batches run on one thread.
+# Python loop: below this C time per column the GIL, which each foreign
+# call takes back on return, serialises the threads.
 _THREADED_CALL = 30e-6
+# Compiled loop: below this time for the columns left, starting the threads
+# costs more than they save.
+_THREADED_REST = 1e-3
 
 
-def _run(call, m, workers):
+def _run(call, m, workers, compiled):
     """call(lo, hi) over [0, m) in chunks on `workers` threads; a first
-    probe of a few columns decides whether the calls are long enough for
-    threads to gain."""
+    probe of a few columns decides whether threads gain: for the compiled
+    loop, whether the rest takes long enough; for the Python loop, whether
+    each call does."""
     if workers == 1 or m < 2:
         call(0, m)
         return
     probe = min(m, 16)
     start = time.perf_counter()
     call(0, probe)
-    if (time.perf_counter() - start) / probe < _THREADED_CALL:
+    per_column = (time.perf_counter() - start) / probe
+    if (per_column * (m - probe) < _THREADED_REST if compiled
+            else per_column < _THREADED_CALL):
         call(probe, m)
         return
     rest = m - probe
@@ -157,15 +171,29 @@ def two_sample(test, x, y, axis=0, workers=None, nan_policy="propagate"):
     extra = _EXTRA.get(fname, ())
     stat = np.full(m, np.nan)
     sig = np.full(m, np.nan)
-    bx, by, bs = xa.ctypes.data, ya.ctypes.data, sig.ctypes.data
-    sx, sy = 8 * nx, (8 * ny if my > 1 else 0)
+    bx, by, bt, bs = xa.ctypes.data, ya.ctypes.data, stat.ctypes.data, sig.ctypes.data
+    sx, sy = nx, (ny if my > 1 else 0)
+    loops = _column_loops.LOOPS
 
-    def call(lo, hi):
-        f, n1, n2 = fn, nx, ny
-        out = [f(bx + j * sx, n1, by + j * sy, n2, bs + 8 * j, *extra) for j in range(lo, hi)]
-        stat[lo:hi] = out
+    if loops is not None:
+        entry, shorts = _column_loops.address(fn), _column_loops.shorts(extra)
 
-    _run(call, m, _workers(workers, m))
+        def call(lo, hi):
+            loops.two_sample_columns(entry, len(extra), ctypes.addressof(shorts), bx, nx, sx,
+                                     by, ny, sy, bt, bs, lo, hi)
+    else:
+        def call(lo, hi):
+            f, n1, n2 = fn, nx, ny
+            stat[lo:hi] = [f(bx + 8 * j * sx, n1, by + 8 * j * sy, n2, bs + 8 * j, *extra)
+                           for j in range(lo, hi)]
+
+    _run(call, m, _workers(workers, m), loops is not None)
+    if nan_policy == "omit":
+        for j in np.flatnonzero(_nan_columns(xa, m) | _nan_columns(ya, m)).tolist():
+            xj, yj = xa[:, j], ya[:, j if my > 1 else 0]
+            xj, yj = xj[~np.isnan(xj)], yj[~np.isnan(yj)]
+            sig[j] = np.nan
+            stat[j] = fn(xj.ctypes.data, len(xj), yj.ctypes.data, len(yj), bs + 8 * j, *extra)
     return BatchResult(stat, sig, _two_sided(kind, sig))
 
 
@@ -185,19 +213,41 @@ def paired(test, x, y, axis=0, workers=None, nan_policy="propagate"):
     _core.check_count(n, "rows")
     fn = getattr(_core.Library(lib).raw, fname)
     extra = _PAIRED_EXTRA.get(fname, ())
-    stat, sig = np.full(m, np.nan), np.full(m, np.nan)
-    bx, by, bs, s = xa.ctypes.data, ya.ctypes.data, sig.ctypes.data, 8 * n
-
-    def call(lo, hi):
-        stat[lo:hi] = [fn(bx + j * s, n, by + j * s, bs + 8 * j, *extra) for j in range(lo, hi)]
-
-    _run(call, m, _workers(workers, m))
+    stat, sig = _paired_columns(fn, extra, xa, ya, workers, nan_policy)
     if kind is None:  # sign test: twice the smaller tail, the other from y against x
-        other = paired(test, ya, xa, workers=workers).significance
+        other = _paired_columns(fn, extra, ya, xa, workers, nan_policy)[1]
         p = np.minimum(1.0, 2.0 * np.minimum(sig, other))
     else:
         p = _two_sided(kind, sig)
     return BatchResult(stat, sig, p)
+
+
+def _paired_columns(fn, extra, xa, ya, workers, nan_policy):
+    """The statistic and significance arrays of fn over the column pairs."""
+    n, m = xa.shape
+    stat, sig = np.full(m, np.nan), np.full(m, np.nan)
+    bx, by, bt, bs, s = xa.ctypes.data, ya.ctypes.data, stat.ctypes.data, sig.ctypes.data, 8 * n
+    loops = _column_loops.LOOPS
+
+    if loops is not None:
+        entry, shorts = _column_loops.address(fn), _column_loops.shorts(extra)
+
+        def call(lo, hi):
+            loops.paired_columns(entry, len(extra), ctypes.addressof(shorts), bx, by, n, bt, bs,
+                                 lo, hi)
+    else:
+        def call(lo, hi):
+            stat[lo:hi] = [fn(bx + j * s, n, by + j * s, bs + 8 * j, *extra)
+                           for j in range(lo, hi)]
+
+    _run(call, m, _workers(workers, m), loops is not None)
+    if nan_policy == "omit":
+        for j in np.flatnonzero(_nan_columns(xa, m) | _nan_columns(ya, m)).tolist():
+            keep = ~(np.isnan(xa[:, j]) | np.isnan(ya[:, j]))
+            xj, yj = xa[keep, j], ya[keep, j]
+            sig[j] = np.nan
+            stat[j] = fn(xj.ctypes.data, len(xj), yj.ctypes.data, bs + 8 * j, *extra)
+    return stat, sig
 
 
 def _block(test, x, y, family):

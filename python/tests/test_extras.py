@@ -13,7 +13,7 @@ np = pytest.importorskip("numpy")
 
 import statsuite  # noqa: E402
 from conftest import REPO  # noqa: E402
-from statsuite import batch, partition, rankscore  # noqa: E402
+from statsuite import _column_loops, batch, partition, rankscore  # noqa: E402
 
 DATA = [[1.0, 1.0], [1.5, 2.0], [5.0, 5.0], [6.0, 5.5], [1.0, 0.4], [4.2, 6.1], [9.0, 0.0]]
 
@@ -75,32 +75,92 @@ def test_command_line(tmp_path, args, status, text, reason):
 
 
 RNG = np.random.default_rng(7)
-COLS_X = RNG.standard_normal((30, 12))
-COLS_Y = RNG.standard_normal((25, 12)) + 0.3
+COLS_X = RNG.standard_normal((30, 40))
+COLS_Y = RNG.standard_normal((25, 40)) + 0.3
 
 
+@pytest.fixture(params=["compiled loop", "Python loop"])
+def column_loop(request, monkeypatch):
+    """Runs a batch test with the compiled column loop and with the Python
+    one, both sharing every batch out over threads however short it is."""
+    if request.param == "Python loop":
+        monkeypatch.setattr(_column_loops, "LOOPS", None)
+    elif _column_loops.LOOPS is None:
+        pytest.skip("libstatsuite_columns.so is not built")
+    monkeypatch.setattr(batch, "_THREADED_REST", 0.0)
+    monkeypatch.setattr(batch, "_THREADED_CALL", 0.0)
+
+
+def _same_as_single(res, j, one, field):
+    """Column j of the batch holds the single call's bits (NaN included)."""
+    got = np.array([res.statistic[j], res.significance[j], res.pvalue[j]])
+    want = np.array([one.statistic, getattr(one, field), one.pvalue])
+    assert got.tobytes() == want.tobytes(), (j, got, want)
+
+
+# The C signatures the loops serve: no, one and two trailing flags.
 @pytest.mark.parametrize("test,single,field", [
     ("mann_whitney_test", rankscore.mann_whitney_test, "level"),
     ("welch_test", statsuite.meantest.welch_test, "level"),
     ("klotz_test", rankscore.klotz_test, "upper_tail"),
+    ("ansari_bradley_test", rankscore.ansari_bradley_test, "level"),
+    ("wilcoxon_test", rankscore.wilcoxon_test, "level"),
 ])
-def test_batch_matches_single_calls(test, single, field):
+def test_batch_matches_single_calls(test, single, field, column_loop):
     for workers in (1, 3):
         res = batch.two_sample(test, COLS_X, COLS_Y, workers=workers)
         for j in range(COLS_X.shape[1]):
-            one = single(COLS_X[:, j], COLS_Y[:, j])
-            assert (res.statistic[j], res.significance[j], res.pvalue[j]) == \
-                (one.statistic, getattr(one, field), one.pvalue)
+            _same_as_single(res, j, single(COLS_X[:, j], COLS_Y[:, j]), field)
+    # One y sample against every column of x.
+    res = batch.two_sample(test, COLS_X, COLS_Y[:, 5], workers=3)
+    for j in range(COLS_X.shape[1]):
+        _same_as_single(res, j, single(COLS_X[:, j], COLS_Y[:, 5]), field)
     # axis=1 reads the samples along the rows.
     assert np.array_equal(batch.two_sample(test, COLS_X.T, COLS_Y.T, axis=1).statistic,
                           batch.two_sample(test, COLS_X, COLS_Y).statistic)
+
+
+PAIRED = [
+    ("student_paired_test", statsuite.meantest.student_paired_test, "level"),
+    ("wilcoxon_signed_test", rankscore.wilcoxon_signed_test, "level"),
+    ("sign_test", statsuite.enumtest.sign_test, "upper_tail"),
+]
+
+
+@pytest.mark.parametrize("test,single,field", PAIRED)
+def test_batch_paired_matches_single_calls(test, single, field, column_loop):
+    res = batch.paired(test, COLS_X[:25], COLS_Y, workers=4)
+    for j in range(COLS_Y.shape[1]):
+        _same_as_single(res, j, single(COLS_X[:25, j], COLS_Y[:, j]), field)
+
+
+def test_batch_omit_drops_the_nan_of_each_column(column_loop):
+    x, y = COLS_X.copy(), COLS_Y[:, :30].copy()
+    x[[0, 3, 7], [2, 2, 9]] = np.nan
+    y[4, 9] = y[1, 20] = np.nan
+    x[:, 30:] = np.nan  # columns left empty, or with two values
+    x[:2, 31] = 1.0
+    for test, single in [("mann_whitney_test", rankscore.mann_whitney_test),
+                         ("wilcoxon_test", rankscore.wilcoxon_test)]:
+        res = batch.two_sample(test, x, COLS_Y, nan_policy="omit", workers=3)
+        for j in range(x.shape[1]):
+            _same_as_single(res, j, single(x[:, j], COLS_Y[:, j], nan_policy="omit"), "level")
+        one_y = COLS_Y[:, 0].copy()
+        one_y[3] = np.nan  # every column meets it
+        res = batch.two_sample(test, x[:, :12], one_y, nan_policy="omit")
+        for j in range(12):
+            _same_as_single(res, j, single(x[:, j], one_y, nan_policy="omit"), "level")
+    for test, single, field in PAIRED:
+        res = batch.paired(test, x[:25, :30], y, nan_policy="omit", workers=3)
+        for j in range(30):
+            _same_as_single(res, j, single(x[:25, j], y[:, j], nan_policy="omit"), field)
 
 
 def test_batch_paired_and_errors():
     res = batch.paired("student_paired_test", COLS_X[:25], COLS_Y)
     one = statsuite.meantest.student_paired_test(COLS_X[:25, 4], COLS_Y[:, 4])
     assert (res.statistic[4], res.pvalue[4]) == (one.statistic, one.pvalue)
-    with pytest.raises(ValueError, match="x has 12 columns and y 3"):
+    with pytest.raises(ValueError, match="x has 40 columns and y 3"):
         batch.two_sample("mann_whitney_test", COLS_X, COLS_Y[:, :3])
     with pytest.raises(ValueError, match="test must be one of"):
         batch.two_sample("anova", COLS_X, COLS_Y)
