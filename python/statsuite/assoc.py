@@ -10,6 +10,7 @@ kendall (computed on first access of `.pvalue`, since it needs the tie
 counts).  nan_policy='omit' drops the pairs where either value is NaN."""
 import collections
 import math
+import threading
 
 import numpy as np
 
@@ -98,31 +99,63 @@ def spearman(x: ArrayLike, y: ArrayLike, alternative: str = "two-sided",
     return Statistic(rho, _t_pvalue(rho, n, alternative), alternative, df=n - 2)
 
 
-# Fibonacci hashing: the top bits of the value's bits times 2^64 / golden ratio.
-_HASH_MULTIPLIER = np.uint64(0x9E3779B97F4A7C15)
+# Multiplicative hashing: the top bits of a value's bits times an odd
+# constant; each round that leaves values colliding uses the next constant.
+_HASH_MULTIPLIERS = (np.uint64(0x9E3779B97F4A7C15), np.uint64(0xC2B2AE3D27D4EB4F),
+                     np.uint64(0x165667B19E3779F9))
+_scratch = threading.local()
+
+
+def _hash_scratch(n, bits):
+    """Per-thread buffers of the hashing rounds, kept from call to call:
+    fresh arrays of this size cost more in page faults than the work."""
+    s = getattr(_scratch, "buffers", None)
+    if s is None or len(s[0]) < n or len(s[4]) < (1 << bits):
+        s = _scratch.buffers = (np.empty(n, np.uint64), np.empty(n, np.uint64),
+                                np.empty(n, bool), np.empty(n, np.float64),
+                                np.empty(1 << bits, np.uint64))
+    return s[0][:n], s[1][:n], s[2][:n], s[3][:n], s[4]
+
+
+def _hashed_groups(key, multiplier):
+    """One hashing round over the value bits `key`: equal values share a
+    bucket of a table of 2n to 4n, and the values equal to the one stored in
+    their bucket are counted by bucket.  Returns those counts and the keys
+    of the values that met another value in their bucket (whole groups)."""
+    n = len(key)
+    bits = n.bit_length() + 1
+    bucket, stored_here, hit, _, stored = _hash_scratch(n, bits)
+    np.multiply(key, multiplier, out=bucket)
+    np.right_shift(bucket, np.uint64(64 - bits), out=bucket)
+    bucket = bucket.view(np.intp)
+    stored[bucket] = key  # one of the values of each bucket
+    np.take(stored, bucket, out=stored_here)
+    np.equal(key, stored_here, out=hit)
+    if hit.all():
+        return np.bincount(bucket), key[:0]
+    return np.bincount(bucket[hit]), key[~hit]
 
 
 def _tie_sizes(a):
-    """Sizes t > 1 of the groups of equal values of a, in no particular order.
-    Equal values hash to one bucket of a table of 2n to 4n: a bucket's count
-    of the values equal to the one stored there is that value's group size,
-    and the few values that collided with another are grouped by np.unique.
-    One pass of hashing where np.unique would sort."""
+    """Sizes t > 1 of the groups of equal values of a, in no particular
+    order: hashing rounds where np.unique would sort, np.unique for what
+    still collides after them (and for data holding NaN)."""
     if len(a) < 2 or np.isnan(a).any():
         _, t = np.unique(a, return_counts=True)
         return t[t > 1]
-    key = (a + 0.0).view(np.uint64)  # + 0.0: -0.0 joins 0.0
-    bits = len(a).bit_length() + 1
-    bucket = ((key * _HASH_MULTIPLIER) >> np.uint64(64 - bits)).astype(np.intp)
-    stored = np.empty(1 << bits, np.uint64)
-    stored[bucket] = key  # one of the values of each bucket
-    hit = key == stored[bucket]
-    if hit.all():
-        counts = np.bincount(bucket)
-        return counts[counts > 1]
-    counts = np.bincount(bucket[hit])
-    _, more = np.unique(key[~hit], return_counts=True)
-    return np.concatenate([counts[counts > 1], more[more > 1]])
+    n = len(a)
+    values = _hash_scratch(n, n.bit_length() + 1)[3]
+    key = np.add(a, 0.0, out=values).view(np.uint64)  # + 0.0: -0.0 joins 0.0
+    sizes = []
+    for multiplier in _HASH_MULTIPLIERS:
+        if len(key) < 2:
+            break
+        counts, key = _hashed_groups(key, multiplier)
+        sizes.append(counts[counts > 1])
+    else:
+        _, t = np.unique(key, return_counts=True)
+        sizes.append(t[t > 1])
+    return np.concatenate(sizes)
 
 
 def _ties(a):

@@ -25,6 +25,7 @@ import collections
 import concurrent.futures
 import ctypes
 import os
+import threading
 import time
 
 import numpy as np
@@ -142,9 +143,33 @@ def _run(call, m, workers, compiled):
         return
     chunks = min(rest, workers * 4)
     bounds = [probe + rest * i // chunks for i in range(chunks + 1)]
-    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-        for f in [pool.submit(call, lo, hi) for lo, hi in zip(bounds, bounds[1:]) if hi > lo]:
-            f.result()
+    pending = iter(list(zip(bounds, bounds[1:])))
+
+    def take_chunks():  # `workers` of these share the chunks out
+        for lo, hi in pending:
+            call(lo, hi)
+
+    pool = _thread_pool(workers)
+    for f in [pool.submit(take_chunks) for _ in range(min(workers, chunks))]:
+        f.result()
+
+
+_pool = None  # (process id, threads, executor)
+_pool_lock = threading.Lock()
+
+
+def _thread_pool(workers):
+    """The batches' thread pool of at least `workers` threads, kept from
+    call to call: starting the threads costs as much as a short batch.  A
+    forked child starts a pool of its own."""
+    global _pool
+    with _pool_lock:
+        if _pool is None or _pool[0] != os.getpid() or _pool[1] < workers:
+            if _pool is not None and _pool[0] == os.getpid():
+                _pool[2].shutdown(wait=False)
+            _pool = (os.getpid(), workers, concurrent.futures.ThreadPoolExecutor(
+                workers, thread_name_prefix="statsuite-batch"))
+        return _pool[2]
 
 
 def two_sample(test, x, y, axis=0, workers=None, nan_policy="propagate"):

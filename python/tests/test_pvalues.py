@@ -112,8 +112,8 @@ TIE_SAMPLES = [
 @pytest.mark.parametrize("colliding", [False, True], ids=["hashed", "every value colliding"])
 @pytest.mark.parametrize("reason,a", TIE_SAMPLES, ids=[s[0] for s in TIE_SAMPLES])
 def test_kendall_tie_groups(reason, a, colliding, monkeypatch):
-    if colliding:  # all values in one bucket: all but one grouped by the fallback
-        monkeypatch.setattr(assoc, "_HASH_MULTIPLIER", np.uint64(0))
+    if colliding:  # all values in one bucket in every round: np.unique groups the rest
+        monkeypatch.setattr(assoc, "_HASH_MULTIPLIERS", (np.uint64(0),) * 3)
     _, t = np.unique(a, return_counts=True)
     assert sorted(assoc._tie_sizes(a)) == sorted(t[t > 1]), reason
 
