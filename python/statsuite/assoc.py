@@ -140,12 +140,13 @@ def _tie_sizes(a):
     """Sizes t > 1 of the groups of equal values of a, in no particular
     order: hashing rounds where np.unique would sort, np.unique for what
     still collides after them (and for data holding NaN)."""
-    if len(a) < 2 or np.isnan(a).any():
+    n = len(a)
+    if n >= 2:
+        values = np.add(a, 0.0, out=_hash_scratch(n, n.bit_length() + 1)[3])  # -0.0 joins 0.0
+    if n < 2 or np.isnan(values).any():
         _, t = np.unique(a, return_counts=True)
         return t[t > 1]
-    n = len(a)
-    values = _hash_scratch(n, n.bit_length() + 1)[3]
-    key = np.add(a, 0.0, out=values).view(np.uint64)  # + 0.0: -0.0 joins 0.0
+    key = values.view(np.uint64)
     sizes = []
     for multiplier in _HASH_MULTIPLIERS:
         if len(key) < 2:
