@@ -6,10 +6,12 @@ for gower the rows are the objects.  Matrices come back as 2-D NumPy arrays.
 The coefficients come back as `Statistic` floats with `.pvalue` for
 `alternative` ('greater': positive association): t on n - 2 df for
 pearson, spearman and point, the tie-corrected normal approximation for
-kendall (computed on first access of `.pvalue`, since it needs the tie
-counts).  nan_policy='omit' drops the pairs where either value is NaN."""
+kendall (its tie counts taken on a helper thread while C computes tau,
+or on first access of `.pvalue` for short samples).  nan_policy='omit' drops the pairs where either value is NaN."""
 import collections
+import concurrent.futures
 import math
+import os
 import threading
 
 import numpy as np
@@ -166,12 +168,15 @@ def _ties(a):
     return (t * (t - 1) / 2).sum(), (t * (t - 1) * (t - 2)).sum(), (t * (t - 1) * (2 * t + 5)).sum()
 
 
-def _kendall_pvalue(tau, xa, ya, alternative):
-    n = len(xa)
+def _both_ties(xa, ya):
+    return _ties(xa), _ties(ya)
+
+
+def _kendall_pvalue(tau, n, ties, alternative):
+    """ties() gives the tie sums of x and of y."""
     if tau != tau or n < 3:
         return math.nan
-    xt, x0, x1 = _ties(xa)
-    yt, y0, y1 = _ties(ya)
+    (xt, x0, x1), (yt, y0, y1) = ties()
     pairs = n * (n - 1) / 2
     s = tau * math.sqrt((pairs - xt) * (pairs - yt))  # concordant minus discordant
     m = n * (n - 1.0)
@@ -182,13 +187,44 @@ def _kendall_pvalue(tau, xa, ya, alternative):
     return from_signed_level(1.0 - _tails.normal_upper(z), alternative)
 
 
+# From this many pairs on, kendall hands the tie counts of its p-value to a
+# helper thread while the C function computes tau (both mostly without the
+# GIL); for fewer the hand-over costs more than it saves.
+_OVERLAPPED_TIES = 2000
+_helper = None  # (process id, executor)
+_helper_lock = threading.Lock()
+
+
+def _tie_helper():
+    """The one helper thread of this process (a forked child starts its own)."""
+    global _helper
+    with _helper_lock:
+        if _helper is None or _helper[0] != os.getpid():
+            _helper = (os.getpid(), concurrent.futures.ThreadPoolExecutor(
+                1, thread_name_prefix="statsuite-ties"))
+        return _helper[1]
+
+
 def kendall(x: ArrayLike, y: ArrayLike, alternative: str = "two-sided",
             nan_policy: str = "propagate") -> Statistic:
     """Kendall's tau-b; pvalue by the normal approximation with the tie
-    terms in the variance (as SciPy's kendalltau with method='asymptotic'),
-    computed when first asked for."""
-    tau, xa, ya, _ = _coefficient("Kendall", x, y, alternative, nan_policy)
-    return Statistic(tau, lambda: _kendall_pvalue(tau, xa, ya, alternative), alternative)
+    terms in the variance (as SciPy's kendalltau with method='asymptotic').
+    For long samples the tie counts are taken on a helper thread while C
+    computes tau; for short ones, or when the helper is busy, when the
+    pvalue is first asked for."""
+    _core.check_alternative(alternative)
+    xa, ya, n = _pair(x, y, nan_policy)
+    early = _tie_helper().submit(_both_ties, xa, ya) if n >= _OVERLAPPED_TIES else None
+    out = _core.Out()
+    _core.check_status("Kendall", _c.Kendall(*_addresses(xa, ya, n), out.base), _MEANINGS)
+    tau = out[0]
+
+    def ties():
+        if early is None or early.cancel():  # not started: count here
+            return _both_ties(xa, ya)
+        return early.result()
+
+    return Statistic(tau, lambda: _kendall_pvalue(tau, n, ties, alternative), alternative)
 
 
 def fechner(x: ArrayLike, y: ArrayLike, nan_policy: str = "propagate") -> float:

@@ -124,3 +124,16 @@ def test_kendall_pvalue_with_many_ties_at_full_length():
     ref = stats.kendalltau(u, v, method="asymptotic")
     assert 0.01 < ref.pvalue < 0.99
     assert assoc.kendall(u, v).pvalue == pytest.approx(ref.pvalue, abs=TOL)
+
+
+def test_kendall_pvalue_from_the_helper_thread_or_without_it(monkeypatch):
+    import threading
+    monkeypatch.setattr(assoc, "_OVERLAPPED_TIES", 0)  # every call hands its ties over
+    ref = stats.kendalltau(TIES, X, method="asymptotic").pvalue
+    assert assoc.kendall(TIES, X).pvalue == pytest.approx(ref, abs=TOL)
+    release = threading.Event()
+    assoc._tie_helper().submit(release.wait)  # the helper busy: the count waits in line
+    try:
+        assert assoc.kendall(TIES, X).pvalue == pytest.approx(ref, abs=TOL)
+    finally:
+        release.set()
