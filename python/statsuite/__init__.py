@@ -16,7 +16,11 @@ loader's search path."""
 import importlib
 
 from ._core import AllocationError, ConvergenceError, DomainError, StatsuiteError
+from ._core import find_libraries as _find_libraries
 from ._signatures import LIBRARIES
+
+# A package installed without its libraries fails here, not at the first call.
+_find_libraries()
 
 try:  # written by the build when the package is installed
     from ._version import __version__

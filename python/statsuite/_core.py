@@ -87,6 +87,28 @@ def _candidate_dirs():
             break
 
 
+def find_libraries():
+    """The directory holding the statsuite libraries, or None when they are
+    on the loader's search path only.  Raises ImportError, saying where it
+    looked, when they are nowhere."""
+    looked = []
+    for directory in _candidate_dirs():
+        if (directory / "libtailprob.so").exists():
+            return directory
+        looked.append(str(directory))
+    try:
+        ctypes.CDLL("libtailprob.so.0")
+        return None
+    except OSError:
+        pass
+    raise ImportError(
+        "statsuite: the shared libraries (libtailprob.so ...) were not found in %s or on "
+        "the loader's search path. Install the suite with `cmake --install BUILD --prefix "
+        "PREFIX` (which installs this package beside them), or set STATSUITE_LIBDIR to the "
+        "directory holding them (build/release/lib in a build tree)."
+        % (", ".join(looked) or "no directory named by STATSUITE_LIBDIR"))
+
+
 def load_library(name):
     """The CDLL of lib<name> with every export's argtypes and restype set."""
     handle = None

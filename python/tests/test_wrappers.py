@@ -341,3 +341,24 @@ def test_libraries_found_next_to_an_installed_package(tmp_path):
     out = out.stdout.split()
     assert out[:2] == ["True", "0.5"]
     assert out[2] == str(tmp_path / "lib" / "libtailprob.so")
+
+
+def test_import_fails_clearly_without_libraries(tmp_path):
+    # A package copied without its libraries says so at import, naming
+    # STATSUITE_LIBDIR and the install command, instead of at the first call.
+    import os
+    import shutil
+    import subprocess
+    import sys
+    from conftest import HERE
+    site = tmp_path / "site-packages"
+    shutil.copytree(HERE.parent / "statsuite", site / "statsuite",
+                    ignore=shutil.ignore_patterns("__pycache__", "*.so"))
+    env = {k: v for k, v in os.environ.items() if k not in ("STATSUITE_LIBDIR", "LD_LIBRARY_PATH")}
+    env["PYTHONPATH"] = str(site)
+    env["PYTHONDONTWRITEBYTECODE"] = "1"
+    out = subprocess.run([sys.executable, "-c", "import statsuite"],
+                         env=env, cwd=tmp_path, capture_output=True, text=True)
+    assert out.returncode != 0
+    assert "ImportError" in out.stderr
+    assert "STATSUITE_LIBDIR" in out.stderr and "cmake --install" in out.stderr

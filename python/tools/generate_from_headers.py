@@ -7,8 +7,9 @@
 
     python3 python/tools/generate_from_headers.py [--check]
 
-The library list is the set of include/statsuite/*.h; a library's exports are
-listed in the order of its linker map (lib/lib.map) where there is one.
+The library list is the build's (set(STATSUITE_LIBRARIES ...) in the top-level
+CMakeLists.txt, read by docs/headers.py); a library's exports are listed in the
+order of its header.
 --check writes nothing and exits 1 when a checked-in file differs from what
 the headers give (the Python tests run the same comparison)."""
 import pathlib
@@ -24,15 +25,8 @@ sys.path.insert(0, str(REPO / "docs"))
 import headers  # noqa: E402
 from make_reference import items  # noqa: E402
 
-# Libraries in the order they are layered (a library may use those before it);
-# headers not named here follow in alphabetical order.
-LAYERS = ["tailprob", "location", "meantest", "normalize", "rankscore", "enumtest",
-          "groupcomp", "assoc", "latent", "partition", "consensus", "trendfit"]
-
-
 def libraries(repo=REPO):
-    found = sorted(p.stem for p in (pathlib.Path(repo) / "include" / "statsuite").glob("*.h"))
-    return [lib for lib in LAYERS if lib in found] + [lib for lib in found if lib not in LAYERS]
+    return headers.libraries(pathlib.Path(repo))
 
 
 def signatures(repo=REPO):
@@ -40,10 +34,8 @@ def signatures(repo=REPO):
     out = {}
     for lib in libraries(repo):
         decls = headers.parse_header(repo / "include" / "statsuite" / (lib + ".h"))
-        mapfile = repo / lib / (lib + ".map")
-        order = headers.parse_map(mapfile) if mapfile.exists() else list(decls)
         out[lib] = {name: (decls[name][0], [tuple(p) for p in decls[name][1]])
-                    for name in order if name in decls}
+                    for name in decls}
     return out
 
 
