@@ -6,7 +6,6 @@
 #include "location/location.hpp"
 #include "numcore/ranking.hpp"
 #include "rankscore/kuiper.hpp"
-#include "statsuite/location.h"
 
 namespace location {
 
@@ -67,23 +66,3 @@ short ShimazakiShinomoto(const double* x, short n, double* cost, double* width) 
 }
 
 }  // namespace location
-
-extern "C" {
-
-short ClassesOptimal(const double* x, short n) {
-  try {
-    return location::ClassesOptimal(x, n);
-  } catch (...) {
-    return 0;
-  }
-}
-
-short ShimazakiShinomoto(const double* x, short n, double* cost, double* width) {
-  try {
-    return location::ShimazakiShinomoto(x, n, cost, width);
-  } catch (...) {
-    return 0;
-  }
-}
-
-}  // extern "C"

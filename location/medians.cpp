@@ -3,31 +3,20 @@
 // lower and upper medians.  Each works on a sorted scratch copy; the
 // caller's sample is only read.
 #include <cmath>
-#include <limits>
-#include <new>
 #include <vector>
 
 #include "location/location.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/location.h"
 
 namespace location {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The largest sample whose count of Walsh averages n(n + 1)/2 fits a
-// 16-bit count.
-constexpr short kMaxPseudoMedianSize = 255;
 
 std::vector<double> SortedCopy(const double* x, short n) {
   std::vector<double> s(x, x + n);
   numcore::SortAscending(s.data(), n, nullptr, 0);
   return s;
 }
-
-void WriteNaN(double* a, double* b, double* c) { *a = *b = *c = kNaN; }
 
 }  // namespace
 
@@ -92,37 +81,3 @@ void MedianVar(const double* x, short n, double* medoid, double* lowMedian,
 }
 
 }  // namespace location
-
-extern "C" {
-
-void Median(const double* x, short n, double conf, double* median, double* lower,
-            double* upper) {
-  if (n < 1) return location::WriteNaN(median, lower, upper);
-  try {
-    location::Median(x, n, conf, median, lower, upper);
-  } catch (...) {
-    location::WriteNaN(median, lower, upper);
-  }
-}
-
-void PseudoMedian(const double* x, short n, double conf, double* pseudoMedian, double* lower,
-                  double* upper) {
-  if (n < 1 || n > location::kMaxPseudoMedianSize)
-    return location::WriteNaN(pseudoMedian, lower, upper);
-  try {
-    location::PseudoMedian(x, n, conf, pseudoMedian, lower, upper);
-  } catch (...) {
-    location::WriteNaN(pseudoMedian, lower, upper);
-  }
-}
-
-void MedianVar(const double* x, short n, double* medoid, double* lowMedian, double* highMedian) {
-  if (n < 1) return location::WriteNaN(medoid, lowMedian, highMedian);
-  try {
-    location::MedianVar(x, n, medoid, lowMedian, highMedian);
-  } catch (...) {
-    location::WriteNaN(medoid, lowMedian, highMedian);
-  }
-}
-
-}  // extern "C"

@@ -8,7 +8,8 @@
 namespace tailprob {
 
 // P(R <= r) for the number of runs R among n1 + n2 items (n1, n2 >= 1,
-// n1 + n2 <= 32767).  Returns NaN if its scratch table cannot be allocated.
+// n1 + n2 <= 32767).  Its scratch table is a std::vector: an exhausted heap
+// throws std::bad_alloc.
 double InverseSerialDistribution(short n1, short n2, short r);
 
 // Critical value of the Grubbs statistic for n >= 3 observations at level a.
