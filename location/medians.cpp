@@ -3,6 +3,7 @@
 // lower and upper medians.  Each works on a sorted scratch copy; the
 // caller's sample is only read.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "location/location.hpp"
@@ -54,9 +55,23 @@ void PseudoMedian(const double* x, short n, double conf, double* pseudoMedian, d
 
 // The element of x with the smallest sum of absolute deviations from all
 // elements (the first such element on ties), and the two middle values of
-// the sorted copy (equal for odd n).
+// the sorted copy (equal for odd n).  No NaN in x (the shim refuses it);
+// with an infinity in x the medoid is NaN.
 void MedianVar(const double* x, short n, double* medoid, double* lowMedian,
                double* highMedian) {
+  const std::vector<double> s = SortedCopy(x, n);
+  if (numcore::IsEven(n)) {
+    *lowMedian = s[n / 2 - 1];
+    *highMedian = s[n / 2];
+  } else {
+    *lowMedian = *highMedian = s[n / 2];
+  }
+  // An infinity makes every sum of deviations infinite (or NaN): no element
+  // is nearest the others.
+  if (std::isinf(s[0]) || std::isinf(s[n - 1])) {
+    *medoid = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
   const auto score = [x, n](short i) {
     double sum = 0;
     for (short j = 0; j < n; ++j) sum += std::fabs(x[j] - x[i]);
@@ -70,13 +85,6 @@ void MedianVar(const double* x, short n, double* medoid, double* lowMedian,
       best = sum;
       *medoid = x[i];
     }
-  }
-  const std::vector<double> s = SortedCopy(x, n);
-  if (numcore::IsEven(n)) {
-    *lowMedian = s[n / 2 - 1];
-    *highMedian = s[n / 2];
-  } else {
-    *lowMedian = *highMedian = s[n / 2];
   }
 }
 

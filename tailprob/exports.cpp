@@ -17,8 +17,8 @@ namespace {
 
 using numcore::kNaN;
 
-// Arguments the chi-square family gives no meaning: a NaN or infinity,
-// degrees of freedom not above 0, a negative non-centrality.
+// Arguments the chi-square and t families give no meaning: a NaN or
+// infinity, degrees of freedom not above 0, a negative non-centrality.
 bool BadChiSquare(double df, double nc) {
   return !(df > 0.0 && std::isfinite(df)) || !(nc >= 0.0 && std::isfinite(nc));
 }
@@ -37,7 +37,10 @@ extern "C" {
 
 double NormalDistribution(double x) { return numcore::NormalDistribution(x); }
 
-double InverseNormalDistribution(double p) { return numcore::InverseNormalDistribution(p); }
+double InverseNormalDistribution(double p) {
+  if (BadProbability(p)) return kNaN;
+  return numcore::InverseNormalDistribution(p);
+}
 
 double ChiSquareDistribution(double df, double x) { return numcore::ChiSquareDistribution(df, x); }
 
@@ -47,7 +50,12 @@ double FDistribution(double df1, double df2, double f) {
 
 double TDistribution(double df, double t) { return numcore::TDistribution(df, t); }
 
-double InverseTDistribution(double df, double p) { return numcore::InverseTDistribution(df, p); }
+double InverseTDistribution(double df, double p) {
+  // The t distribution is NaN for degrees of freedom without meaning, so the
+  // bisection would return a point of its bracket.
+  if (BadChiSquare(df, 0.0) || BadProbability(p)) return kNaN;
+  return numcore::InverseTDistribution(df, p);
+}
 
 double NormalIntegral(double x) { return tailprob::NormalIntegral(x); }
 

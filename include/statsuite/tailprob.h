@@ -12,8 +12,13 @@
  * is 1e-6 wide, so quantiles are accurate to about 1e-6.
  * Degrees of freedom are real numbers (whole counts, or fractional values
  * for the unequal-variance t tests).  No function keeps state; all may run
- * on several threads at once.  A NaN argument gives NaN (or, for an inverse,
- * some point of its bracket) and never a hang.
+ * on several threads at once.
+ * NaN and out-of-domain input: a NaN in any floating argument gives NaN,
+ * never a hang; so does a probability outside [0, 1] given to an inverse
+ * (the ends 0 and 1 are served as each inverse states) and a level outside
+ * (0, 1) given to the outlier criteria.  Infinite arguments are kept where
+ * the limit is defined (a distribution function at ±∞ is 0 or 1) and give
+ * NaN where a parameter has no meaning (infinite degrees of freedom).
  * The chi-square, t and F distributions rest on a six-term log-gamma
  * series whose differences lose their digits as the degrees of freedom
  * grow (an error of about 1e-5 at 1e11 degrees of freedom, none of the
@@ -32,7 +37,7 @@ double NormalDistribution(double x);
 
 /* z with Φ(z) = p, within 1e-6, by bisection on [-9, 9].  p = 0.5 gives
  * exactly 0.  For p at or beyond Φ(±9) (p = 0, p = 1) the result is only
- * guaranteed to lie in [-9, 9]. */
+ * guaranteed to lie in [-9, 9].  NaN for p outside [0, 1] or NaN. */
 double InverseNormalDistribution(double p);
 
 /* Upper tail P(χ² >= x) of the chi-square distribution with df > 0 degrees
@@ -59,7 +64,8 @@ double TDistribution(double df, double t);
 /* t >= 0 with P(T <= t) = p, within 1e-6, by bisection on [0, 10000]: only
  * upper levels 0.5 < p < 1 are served (pass 1 - α/2 for a two-sided
  * quantile).  For p <= 0.5 the result is only guaranteed to lie in the
- * bracket; at p = 1 it is large (at least 5000). */
+ * bracket; at p = 1 it is large (at least 5000).  NaN for df <= 0, an
+ * infinite or NaN df, or p outside [0, 1]. */
 double InverseTDistribution(double df, double p);
 
 /* P(|Z| <= x) = 2 Φ(x) - 1, the central probability of the standard normal
