@@ -142,9 +142,11 @@ double IncompleteBeta(double a, double b, double x) {
     if (std::isnormal(powers) && std::isnormal(powers / p) && std::isnormal(beta)) {
       v = (powers / p) / beta * w;
     } else {
-      // For large p and q the powers and B(p, q) underflow together (0/0
-      // near y = 1/2 from p + q of about 1075 on); their quotient is then
-      // formed in logarithms from the same factors.
+      // A factor outside the normal range: for large p and q the powers
+      // and B(p, q) underflow together (0/0 near y = 1/2 from p + q of
+      // about 1075 on), and in far tails the powers alone underflow or turn
+      // subnormal.  The quotient is then formed in logarithms from the same
+      // factors.
       v = std::exp(q * std::log(1 - y) + p * std::log(y) - std::log(p) -
                    (LogGamma(p) + LogGamma(q) - LogGamma(p + q))) *
           w;

@@ -49,12 +49,16 @@ double InverseNormalDistribution(double p);
 double ChiSquareDistribution(double df, double x);
 
 /* Upper tail P(F >= f) of the F distribution with df1 (numerator) and df2
- * (denominator) degrees of freedom, both > 0; 1 for f = 0.  Where both
- * degrees of freedom are large (from about 1075 on each side) the powers
- * and the beta function inside the incomplete beta function underflow
- * together; their quotient is then formed in logarithms rather than as
- * 0/0, and elsewhere the digits are those of the plain quotient.  NaN for a
- * degree of freedom <= 0 or infinite, or a NaN argument. */
+ * (denominator) degrees of freedom, both > 0; 1 for f = 0.  The incomplete
+ * beta function ends on the quotient (1-y)^q y^p / p / B(p, q), formed as
+ * written while the powers, their quotient by p and B(p, q) are all normal
+ * doubles.  When any of them is not (zero, subnormal or infinite), the
+ * quotient is formed in logarithms from the same factors instead: where
+ * both degrees of freedom are large (from about 1075 on each side) powers
+ * and beta function underflow together (0/0), and in far tails the powers
+ * alone underflow or turn subnormal (FDistribution(681.65, 872.59, 5.674)
+ * is 7.4e-122, where the plain quotient gives 0).  NaN for a degree of
+ * freedom <= 0 or infinite, or a NaN argument. */
 double FDistribution(double df1, double df2, double f);
 
 /* Distribution function P(T <= t) of Student's t with df > 0 degrees of
