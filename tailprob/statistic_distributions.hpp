@@ -26,6 +26,10 @@ double DunnDistribution(double z, short k);
 // freedom (q >= 0).
 double RangeStudentDistribution(double q, short k, short nu);
 
+// The same distribution for nu <= 25 by an adaptive rule accurate to about
+// 1e-9 (q > 0).
+double RangeStudentDistributionFewDf(double q, short k, short nu);
+
 // P_k(w): probability that the range of k standard normal values is at
 // most w, by the 50-panel Simpson rule over [-10, 10].
 double NormalRangeDistribution(double w, short k);

@@ -156,15 +156,19 @@ double ThompsonDistribution(short n, double alpha);
 
 /* Distribution function P(Q <= q) of the studentized range of k >= 2 means
  * with nu >= 1 error degrees of freedom (a distribution function, not a
- * tail: 1 - result is the Tukey p-value).  Double integral by Simpson's
- * rule over the normal range and the density of sqrt(chi²/nu); for nu = 1
- * and large q (q > 8.929 … 29.35 for k = 2 … 19, q > 39.91 for k >= 20) a
- * tail formula 1 - c_k/q instead.  Up to nu = 25 the outer rule has 50
- * panels on [0, 10]; from nu = 26 to 32767 it has 100 panels over the
- * region where the density lives, within 1e-5 of the exact distribution for
- * k <= 20 and 1e-4 up to k = 100.  An integral above 1 gives 0.99999 up
- * to nu = 25 and 1 beyond (where it is rounding on a value of 1).
- * 0 for q < 0; NaN for k < 2, nu < 1 or a NaN q. */
+ * tail: 1 - result is the Tukey p-value): the integral of P_k(q s), the
+ * range distribution of k normal values, against the density of
+ * s = sqrt(chi²/nu).  Within 1e-5 of the exact distribution for k <= 20
+ * and 1e-4 up to k = 100, for every nu:
+ * - nu <= 25: an adaptive Gauss-Kronrod rule in ln s over the region where
+ *   the density lives (beyond q s = 13, P_k is 1 and the tail of s is
+ *   added in closed form), with P_k by Gauss-Legendre panels; about 1e-8 of
+ *   the exact values.  (A fixed 50-panel rule over [0, 10] and tail
+ *   formulas 1 - c_k/q at nu = 1 were off by up to 2.6e-3 at nu = 2.)
+ * - nu = 26 … 32767: Simpson's rule on 100 panels over 1 ± 12/sqrt(2 nu),
+ *   where the density lives, with P_k by the 50-panel Simpson rule over
+ *   [-10, 10]; an integral above 1 (rounding on a value of 1) gives 1.
+ * 0 for q <= 0; NaN for k < 2, nu < 1 or a NaN q. */
 double RangeStudentDistribution(double q, short k, short nu);
 
 /* Family-wise level at which z is the critical value of Dunn's multiple
