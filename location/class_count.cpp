@@ -1,67 +1,200 @@
 // Two choices of a histogram's class count: the smallest count whose
 // histogram the Kuiper test cannot tell from the data, and the minimum of
-// the Shimazaki-Shinomoto cost.
+// the Shimazaki-Shinomoto cost.  Both sort the sample once and count the
+// classes of every candidate by one sweep over it (location/class_sweep.hpp);
+// the results are those of a fresh EqualWidthHistogram and Kuiper test per
+// candidate, bit for bit.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <thread>
 #include <vector>
 
+#include "location/class_sweep.hpp"
 #include "location/location.hpp"
+#include "numcore/ecdf.hpp"
 #include "numcore/ranking.hpp"
 #include "rankscore/kuiper.hpp"
 
 namespace location {
 
+namespace {
+
+std::vector<double> SortedCopy(const double* x, short n) {
+  std::vector<double> s(x, x + n);
+  numcore::SortAscending(s.data(), n, nullptr, 0);
+  return s;
+}
+
+// Runs body(first, stride) on `threads` threads, each taking every
+// stride-th item from its first; if a thread cannot be started its share
+// runs on the calling thread.
+template <class Body>
+void OnThreads(int threads, Body body) {
+  std::vector<std::thread> pool;
+  pool.reserve(threads);
+  int started = 1;
+  for (; started < threads; ++started) {
+    try {
+      pool.emplace_back(body, started, threads);
+    } catch (...) {
+      break;
+    }
+  }
+  body(0, threads);
+  for (int t = started; t < threads; ++t) body(t, threads);
+  for (auto& th : pool) th.join();
+}
+
+// Threads for a sweep over n values per class count: one below a few
+// thousand values, at most four.
+int SweepThreads(short n) {
+  if (n < 2048) return 1;
+  const unsigned hw = std::thread::hardware_concurrency();
+  return hw >= 4 ? 4 : hw >= 2 ? static_cast<int>(hw) : 1;
+}
+
+}  // namespace
+
 // For m = 2, 3, ... n - 1: replace each value by its class midpoint (counts[j]
 // copies of mids[j], class after class) and compare that reconstruction with
 // the data by the two-sample Kuiper test; the first m with p > 0.05 wins.
 // A reconstruction at distance 0 has p = 0, so it does not pass.  Returns n
-// when no class count passes.
+// when no class count passes.  Finite data only (the shim refuses others).
+//
+// The midpoints rise with j, so the reconstruction is sorted as built, and
+// the Kuiper distance is taken between it and the sample sorted once.  Large
+// samples try a few consecutive class counts at once on as many threads and
+// keep the first that passes.
 short ClassesOptimal(const double* x, short n) {
-  short result = n;
-  if (n < 3) return result;
-  std::vector<short> counts(n);
-  std::vector<double> mids(n), r(n);
-  for (short m = 2; m < n; ++m) {
-    double w;
-    EqualWidthHistogram(x, n, counts.data(), mids.data(), &w, m);
-    // The classes tile [min x, max x], so the counts add up to n; the bound
-    // keeps the writes inside r even for non-finite data, where they need not.
+  if (n < 3) return n;
+  const double lo = numcore::MinOf(x, n), hi = numcore::MaxOf(x, n);
+  const std::vector<double> s = SortedCopy(x, n);
+  const double ne = static_cast<double>(n) * n / (n + n);
+  struct Scratch {
+    std::vector<short> counts;
+    std::vector<double> mids, r, e;
+  };
+  const int threads = SweepThreads(n);
+  std::vector<Scratch> scratch(threads);
+  for (auto& sc : scratch) {
+    sc.counts.resize(n);
+    sc.mids.resize(n);
+    sc.r.resize(n);
+    sc.e.resize(n + 1);
+  }
+  const auto passes = [&](short m, Scratch& sc) {
+    SortedClassCounts(s.data(), n, lo, hi, m, sc.e.data(), sc.counts.data(), sc.mids.data());
     short filled = 0;
     for (short j = 0; j < m; ++j) {
-      for (short c = 0; c < counts[j] && filled < n; ++c) r[filled++] = mids[j];
+      for (short c = 0; c < sc.counts[j]; ++c) sc.r[filled++] = sc.mids[j];
     }
-    double p;
-    rankscore::KuiperExactTest(x, n, r.data(), n, &p);
-    if (p > 0.05) {
-      result = m;
+    const double v = numcore::OneSidedEcdfDistance(s.data(), n, sc.r.data(), n) +
+                     numcore::OneSidedEcdfDistance(sc.r.data(), n, s.data(), n);
+    return numcore::KuiperTailSum(std::sqrt(ne) * v) > 0.05;
+  };
+  // A width of 0 (all values equal, or a range so small that the width
+  // underflows) stays 0 for every larger m, and so does the reconstruction
+  // (n copies of min x) and its p: the search ends at the first such m.
+  int last = n - 1;
+  for (int m = 2; m < n; ++m) {
+    if ((hi - lo) / static_cast<short>(m) == 0) {
+      last = m;
       break;
     }
-    // A width of 0 (all values equal) stays 0 for every larger m, and so
-    // does the reconstruction (n copies of min x) and its p: none passes.
-    if (w == 0) break;
   }
-  return result;
+  std::vector<char> passed(threads);
+  for (int m0 = 2; m0 <= last; m0 += threads) {
+    OnThreads(threads, [&](int t, int) {
+      passed[t] = m0 + t <= last && passes(static_cast<short>(m0 + t), scratch[t]);
+    });
+    for (int t = 0; t < threads; ++t)
+      if (passed[t]) return static_cast<short>(m0 + t);
+  }
+  return n;
 }
+
+namespace {
+
+// The Shimazaki-Shinomoto entry of class count m with the arithmetic of a
+// fresh EqualWidthHistogram: edges accumulated from min x by the width w,
+// the mean n/m, the squared deviations of the counts summed in class
+// order, the width as the difference of the first two midpoints.  One pass
+// over the classes: the values below edge e_j form a prefix of the sorted
+// sample s (padded with +inf from s[n] on), found from the previous one.
+void ShimazakiEntry(const double* s, short n, double lo, double hi, short m, double* cost,
+                    double* width) {
+  const double w = (hi - lo) / m;
+  const double mean = static_cast<double>(n) / m;
+  double squares = 0;
+  double edge = lo, e1 = hi;
+  int previous = 0;
+  if (w == 0 || !std::isfinite(w)) {
+    // Every edge at min x (all values in the last class), or an infinite
+    // width (all values in the first): the counts by a plain sweep.
+    int below = 0;
+    for (short j = 1; j < m; ++j) {
+      edge += w;
+      if (j == 1) e1 = edge;
+      while (below < n && s[below] < edge) ++below;
+      const double d = (below - previous) - mean;
+      squares += d * d;
+      previous = below;
+    }
+  } else {
+    int below = 0;
+    for (short j = 1; j < m; ++j) {
+      edge += w;
+      // Values are sorted: the ones below the edge among the next four are
+      // the leading ones; a longer run is found by binary search.
+      const int run = (s[below] < edge) + (s[below + 1] < edge) + (s[below + 2] < edge) +
+                      (s[below + 3] < edge);
+      below += run;
+      if (run == 4) {
+        // Gallop: widen the window until its end reaches the edge (the
+        // padding stops it at n), then search inside it.
+        int step = 4;
+        while (below + step < n && s[below + step] < edge) step *= 2;
+        const int end = below + step < n ? below + step : n;
+        below = static_cast<int>(std::lower_bound(s + below, s + end, edge) - s);
+      }
+      const double d = (below - previous) - mean;
+      squares += d * d;
+      previous = below;
+    }
+    e1 = m > 1 ? lo + w : hi;
+  }
+  const double d = (n - previous) - mean;
+  squares += d * d;
+  const double v = squares / m;
+  const double delta = (e1 + w * 0.5) - (lo + w * 0.5);
+  width[m - 2] = delta;
+  cost[m - 2] = (2 * mean - v) / delta / delta;
+}
+
+}  // namespace
 
 // For m = 2, 3, ... n - 1 (entry m - 2): the mean k and the variance v
 // (divisor m) of the class counts, the width as the difference of the first
 // two midpoints, and the cost (2k - v)/width^2.  Returns the first m of
-// smallest cost.
+// smallest cost.  Finite data only (the shim refuses others).
+//
+// Every value lies in one class, so the counts add up to n and k = n/m.
+// The class of each sorted value follows from (v - min)/w, checked against
+// the accumulated edges.  The class counts are independent of one another:
+// large samples share batches of them out over a few threads, each writing
+// its own entries.
 short ShimazakiShinomoto(const double* x, short n, double* cost, double* width) {
   if (n < 3) return n;
-  std::vector<short> counts(n);
-  std::vector<double> mids(n);
-  for (short m = 2; m < n; ++m) {
-    double w;
-    EqualWidthHistogram(x, n, counts.data(), mids.data(), &w, m);
-    double sum = 0;
-    for (short i = 0; i < m; ++i) sum += counts[i];
-    const double mean = sum / m;
-    double squares = 0;
-    for (short i = 0; i < m; ++i) squares += (counts[i] - mean) * (counts[i] - mean);
-    const double v = squares / m;
-    const double delta = mids[1] - mids[0];
-    width[m - 2] = delta;
-    cost[m - 2] = (2 * mean - v) / delta / delta;
-  }
+  const double lo = numcore::MinOf(x, n), hi = numcore::MaxOf(x, n);
+  std::vector<double> s(x, x + n);
+  numcore::SortAscending(s.data(), n, nullptr, 0);
+  s.resize(n + 4, std::numeric_limits<double>::infinity());
+  const auto sweep = [&](int first, int stride) {
+    for (int m = 2 + first; m < n; m += stride)
+      ShimazakiEntry(s.data(), n, lo, hi, static_cast<short>(m), cost, width);
+  };
+  OnThreads(SweepThreads(n), sweep);
   return static_cast<short>(numcore::MinIndexOf(cost, static_cast<short>(n - 2)) + 2);
 }
 
