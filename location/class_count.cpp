@@ -116,18 +116,61 @@ short ClassesOptimal(const double* x, short n) {
 
 namespace {
 
+// Where the values below a point begin in the sorted sample s (padded with
+// +inf from s[n] on): K buckets of equal width between min and max, and for
+// each bucket b the number of values whose bucket is below b.  The bucket of
+// a value, trunc((v - lo) K/(hi - lo)) held to [0, K], never falls as v
+// rises, so every value of a lower bucket than e's lies below e: that count
+// is where the values at or above e can start.
+class BucketIndex {
+ public:
+  BucketIndex(const double* s, short n, double lo, double hi)
+      : s_(s), n_(n), lo_(lo), scale_(kBuckets(n) / (hi - lo)), start_(kBuckets(n) + 1) {
+    int i = 0;
+    for (int b = 0; b <= buckets(); ++b) {
+      while (i < n && Bucket(s[i]) < b) ++i;
+      start_[b] = i;
+    }
+  }
+  // The number of values below e.
+  int Below(double e) const {
+    int i = start_[Bucket(e)];
+    const int run = (s_[i] < e) + (s_[i + 1] < e) + (s_[i + 2] < e) + (s_[i + 3] < e);
+    i += run;
+    if (run < 4) return i;
+    int step = 4;
+    while (i + step < n_ && s_[i + step] < e) step *= 2;
+    const int end = i + step < n_ ? i + step : n_;
+    return static_cast<int>(std::lower_bound(s_ + i, s_ + end, e) - s_);
+  }
+
+ private:
+  static int kBuckets(short n) { return 2 * n; }
+  int buckets() const { return static_cast<int>(start_.size()) - 1; }
+  int Bucket(double v) const {
+    const double g = (v - lo_) * scale_;
+    if (!(g >= 0)) return 0;
+    if (!(g < buckets())) return buckets();
+    return static_cast<int>(g);
+  }
+  const double* s_;
+  short n_;
+  double lo_, scale_;
+  std::vector<int> start_;
+};
+
 // The Shimazaki-Shinomoto entry of class count m with the arithmetic of a
 // fresh EqualWidthHistogram: edges accumulated from min x by the width w,
 // the mean n/m, the squared deviations of the counts summed in class
 // order, the width as the difference of the first two midpoints.  One pass
-// over the classes: the values below edge e_j form a prefix of the sorted
-// sample s (padded with +inf from s[n] on), found from the previous one.
-void ShimazakiEntry(const double* s, short n, double lo, double hi, short m, double* cost,
-                    double* width) {
+// over the classes; the count of class j is the number of values below
+// e_j+1 less that below e_j.
+void ShimazakiEntry(const double* s, short n, double lo, double hi, short m,
+                    const BucketIndex& index, double* cost, double* width) {
   const double w = (hi - lo) / m;
   const double mean = static_cast<double>(n) / m;
   double squares = 0;
-  double edge = lo, e1 = hi;
+  double edge = lo;
   int previous = 0;
   if (w == 0 || !std::isfinite(w)) {
     // Every edge at min x (all values in the last class), or an infinite
@@ -135,39 +178,24 @@ void ShimazakiEntry(const double* s, short n, double lo, double hi, short m, dou
     int below = 0;
     for (short j = 1; j < m; ++j) {
       edge += w;
-      if (j == 1) e1 = edge;
       while (below < n && s[below] < edge) ++below;
       const double d = (below - previous) - mean;
       squares += d * d;
       previous = below;
     }
   } else {
-    int below = 0;
     for (short j = 1; j < m; ++j) {
       edge += w;
-      // Values are sorted: the ones below the edge among the next four are
-      // the leading ones; a longer run is found by binary search.
-      const int run = (s[below] < edge) + (s[below + 1] < edge) + (s[below + 2] < edge) +
-                      (s[below + 3] < edge);
-      below += run;
-      if (run == 4) {
-        // Gallop: widen the window until its end reaches the edge (the
-        // padding stops it at n), then search inside it.
-        int step = 4;
-        while (below + step < n && s[below + step] < edge) step *= 2;
-        const int end = below + step < n ? below + step : n;
-        below = static_cast<int>(std::lower_bound(s + below, s + end, edge) - s);
-      }
+      const int below = index.Below(edge);
       const double d = (below - previous) - mean;
       squares += d * d;
       previous = below;
     }
-    e1 = m > 1 ? lo + w : hi;
   }
   const double d = (n - previous) - mean;
   squares += d * d;
   const double v = squares / m;
-  const double delta = (e1 + w * 0.5) - (lo + w * 0.5);
+  const double delta = ((lo + w) + w * 0.5) - (lo + w * 0.5);
   width[m - 2] = delta;
   cost[m - 2] = (2 * mean - v) / delta / delta;
 }
@@ -190,9 +218,10 @@ short ShimazakiShinomoto(const double* x, short n, double* cost, double* width) 
   std::vector<double> s(x, x + n);
   numcore::SortAscending(s.data(), n, nullptr, 0);
   s.resize(n + 4, std::numeric_limits<double>::infinity());
+  const BucketIndex index(s.data(), n, lo, hi);
   const auto sweep = [&](int first, int stride) {
     for (int m = 2 + first; m < n; m += stride)
-      ShimazakiEntry(s.data(), n, lo, hi, static_cast<short>(m), cost, width);
+      ShimazakiEntry(s.data(), n, lo, hi, static_cast<short>(m), index, cost, width);
   };
   OnThreads(SweepThreads(n), sweep);
   return static_cast<short>(numcore::MinIndexOf(cost, static_cast<short>(n - 2)) + 2);
