@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include "location/class_sweep.hpp"
 #include "location/location.hpp"
 #include "numcore/ecdf.hpp"
+#include "numcore/parallel.hpp"
 #include "numcore/ranking.hpp"
 #include "rankscore/kuiper.hpp"
 
@@ -26,33 +26,9 @@ std::vector<double> SortedCopy(const double* x, short n) {
   return s;
 }
 
-// Runs body(first, stride) on `threads` threads, each taking every
-// stride-th item from its first; if a thread cannot be started its share
-// runs on the calling thread.
-template <class Body>
-void OnThreads(int threads, Body body) {
-  std::vector<std::thread> pool;
-  pool.reserve(threads);
-  int started = 1;
-  for (; started < threads; ++started) {
-    try {
-      pool.emplace_back(body, started, threads);
-    } catch (...) {
-      break;
-    }
-  }
-  body(0, threads);
-  for (int t = started; t < threads; ++t) body(t, threads);
-  for (auto& th : pool) th.join();
-}
-
 // Threads for a sweep over n values per class count: one below a few
 // thousand values, at most four.
-int SweepThreads(short n) {
-  if (n < 2048) return 1;
-  const unsigned hw = std::thread::hardware_concurrency();
-  return hw >= 4 ? 4 : hw >= 2 ? static_cast<int>(hw) : 1;
-}
+int SweepThreads(short n) { return n < 2048 ? 1 : numcore::WorkerThreads(4); }
 
 }  // namespace
 
@@ -105,7 +81,7 @@ short ClassesOptimal(const double* x, short n) {
   }
   std::vector<char> passed(threads);
   for (int m0 = 2; m0 <= last; m0 += threads) {
-    OnThreads(threads, [&](int t, int) {
+    numcore::RunOnThreads(threads, [&](int t, int) {
       passed[t] = m0 + t <= last && passes(static_cast<short>(m0 + t), scratch[t]);
     });
     for (int t = 0; t < threads; ++t)
@@ -223,7 +199,7 @@ short ShimazakiShinomoto(const double* x, short n, double* cost, double* width) 
     for (int m = 2 + first; m < n; m += stride)
       ShimazakiEntry(s.data(), n, lo, hi, static_cast<short>(m), index, cost, width);
   };
-  OnThreads(SweepThreads(n), sweep);
+  numcore::RunOnThreads(SweepThreads(n), sweep);
   return static_cast<short>(numcore::MinIndexOf(cost, static_cast<short>(n - 2)) + 2);
 }
 

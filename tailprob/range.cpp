@@ -1,6 +1,9 @@
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "numcore/gamma_beta.hpp"
+#include "numcore/parallel.hpp"
 #include "tailprob/simpson.hpp"
 #include "tailprob/statistic_distributions.hpp"
 
@@ -23,10 +26,46 @@ double LogGammaHalf(short nu) {
   return lg;
 }
 
+// NormalRangeDistribution with Φ(z) and exp(z²/2) at the nodes of its
+// inner rule formed once: they do not depend on w.  The same values, so the
+// same bits.
+class NormalRangeTable {
+ public:
+  explicit NormalRangeTable(short k) : k_(k), nodes_(-10.0, 10.0, 100) {
+    for (double z : nodes_.ends) ends_.push_back({z, numcore::NormalDistribution(z), std::exp(z * z / 2)});
+    for (double z : nodes_.middles)
+      middles_.push_back({z, numcore::NormalDistribution(z), std::exp(z * z / 2)});
+    for (double z : {nodes_.last_middle, nodes_.lower, nodes_.upper})
+      others_.push_back({z, numcore::NormalDistribution(z), std::exp(z * z / 2)});
+  }
+  double operator()(double w) const {
+    const auto g = [w, this](const Node& n) {
+      return std::pow(numcore::NormalDistribution(n.z + w) - n.phi, k_ - 1) / n.exp_half_square;
+    };
+    double at_ends[kPanels], at_middles[kPanels];
+    for (std::size_t i = 0; i < ends_.size(); ++i) {
+      at_ends[i] = g(ends_[i]);
+      at_middles[i] = g(middles_[i]);
+    }
+    return k_ * 0.39894229227932565 *
+           nodes_.Sum(at_ends, at_middles, g(others_[0]), g(others_[1]), g(others_[2]));
+  }
+
+ private:
+  static constexpr int kPanels = 49;  // interior ends of the 50-panel rule
+  struct Node {
+    double z, phi, exp_half_square;
+  };
+  short k_;
+  SimpsonNodes nodes_;
+  std::vector<Node> ends_, middles_, others_;
+};
+
 // The outer integrand P_k(q s) g_nu(s), with g_nu the density of
 // sqrt(chi-square_nu / nu) written as exp(c(s)), c(s) containing -ln Γ(nu/2).
-double RangeIntegrand(double s, double q, short k, short nu, double log_gamma_half) {
-  const double pk = NormalRangeDistribution(q * s, k);
+double RangeIntegrand(double s, double q, short nu, double log_gamma_half,
+                      const NormalRangeTable& normal_range) {
+  const double pk = normal_range(q * s);
   if (pk == 0) return 0.0;  // ln 0 = -inf: the integrand vanishes
   const double c = nu / 2.0 * (std::log(static_cast<double>(nu)) - kLn2 - s * s) + kLn2 +
                    (nu - 1) * std::log(s) - log_gamma_half;
@@ -58,8 +97,27 @@ double RangeStudentDistribution(double q, short k, short nu) {
   const double lower = std::fmax(1e-15, 1 - 12 * spread);
   const double upper = 1 + 12 * spread;
   const double log_gamma_half = LogGammaHalf(nu);
-  const auto f = [&](double s) { return RangeIntegrand(s, q, k, nu, log_gamma_half); };
-  const double integral = Simpson(f, lower, upper, 200);
+  const NormalRangeTable normal_range(k);
+  const auto f = [&](double s) { return RangeIntegrand(s, q, nu, log_gamma_half, normal_range); };
+  // The 201 values of the outer rule are independent: a few threads form
+  // them, and they are summed in Simpson's order.
+  const SimpsonNodes nodes(lower, upper, 200);
+  const std::size_t inner = nodes.ends.size();
+  std::vector<double> at_ends(inner), at_middles(inner);
+  double at_others[3];
+  numcore::RunOnThreads(numcore::WorkerThreads(4), [&](int first, int stride) {
+    for (std::size_t i = first; i < inner + 3; i += stride) {
+      if (i < inner) {
+        at_ends[i] = f(nodes.ends[i]);
+        at_middles[i] = f(nodes.middles[i]);
+      } else {
+        const double s = i == inner ? nodes.last_middle : i == inner + 1 ? lower : upper;
+        at_others[i - inner] = f(s);
+      }
+    }
+  });
+  const double integral =
+      nodes.Sum(at_ends.data(), at_middles.data(), at_others[0], at_others[1], at_others[2]);
   return integral > 1 ? 1.0 : integral;
 }
 
