@@ -113,8 +113,9 @@ class NormalRange {
 };
 
 // Adaptive Gauss-Kronrod 7-15 integration of f over [a, b] to an absolute
-// tolerance: the interval of largest error estimate is halved until the
-// estimates add up to at most tol, or 400 intervals are in use.
+// tolerance: from four equal pieces, the one of largest error estimate is
+// halved until the estimates add up to at most tol, or 400 pieces are in
+// use.
 template <class F>
 double AdaptiveKronrod(F f, double a, double b, double tol) {
   struct Piece {
@@ -133,8 +134,8 @@ double AdaptiveKronrod(F f, double a, double b, double tol) {
   };
   constexpr int kMaxPieces = 400;
   std::array<Piece, kMaxPieces> pieces;
+  constexpr int kStart = 4;
   int count = 0;
-  constexpr int kStart = 8;
   for (int i = 0; i < kStart; ++i)
     pieces[count++] = rule(a + (b - a) * i / kStart, i + 1 == kStart ? b : a + (b - a) * (i + 1) / kStart);
   for (;;) {
