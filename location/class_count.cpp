@@ -38,36 +38,101 @@ int SweepThreads(short n) { return n < 2048 ? 1 : numcore::WorkerThreads(4); }
 // A reconstruction at distance 0 has p = 0, so it does not pass.  Returns n
 // when no class count passes.  Finite data only (the shim refuses others).
 //
-// The midpoints rise with j, so the reconstruction is sorted as built, and
-// the Kuiper distance is taken between it and the sample sorted once.  Large
-// samples try a few consecutive class counts at once on as many threads and
-// keep the first that passes.
+// The sample is sorted once and taken as its distinct values, each with the
+// number of values up to it.  The midpoints rise with j, so the
+// reconstruction is sorted as built: runs of equal values.  Each one-sided
+// distance of the Kuiper test is the largest of i/n - (values of the other
+// sample at or below y_i)/n over the sorted y (i/n alone below the other
+// sample's first value, none from its last value on); within a run of
+// equal y it grows with i, so only the run's last i can hold the largest,
+// and the distances follow from the runs and the distinct values alone,
+// with the same divisions as the element-wise scan.  Large samples try a few
+// consecutive class counts at once on as many threads and keep the first
+// that passes.
 short ClassesOptimal(const double* x, short n) {
   if (n < 3) return n;
   const double lo = numcore::MinOf(x, n), hi = numcore::MaxOf(x, n);
   const std::vector<double> s = SortedCopy(x, n);
+  std::vector<double> value;  // distinct values of s, ascending
+  std::vector<int> up_to;     // number of values of s at or below each
+  for (int i = 0; i < n; ++i) {
+    if (i + 1 == n || !(s[i + 1] == s[i])) {
+      value.push_back(s[i]);
+      up_to.push_back(i + 1);
+    }
+  }
+  const int distinct = static_cast<int>(value.size());
+  const double first = s[0], last_value = s[n - 1];
   const double ne = static_cast<double>(n) * n / (n + n);
   struct Scratch {
-    std::vector<short> counts;
-    std::vector<double> mids, r, e;
+    std::vector<int> counts;
+    std::vector<double> mids;
   };
   const int threads = SweepThreads(n);
   std::vector<Scratch> scratch(threads);
   for (auto& sc : scratch) {
     sc.counts.resize(n);
     sc.mids.resize(n);
-    sc.r.resize(n);
-    sc.e.resize(n + 1);
   }
   const auto passes = [&](short m, Scratch& sc) {
-    SortedClassCounts(s.data(), n, lo, hi, m, sc.e.data(), sc.counts.data(), sc.mids.data());
-    short filled = 0;
-    for (short j = 0; j < m; ++j) {
-      for (short c = 0; c < sc.counts[j]; ++c) sc.r[filled++] = sc.mids[j];
+    int* counts = sc.counts.data();
+    double* mids = sc.mids.data();
+    // Counts as EqualWidthHistogram's: the values below each accumulated
+    // edge, from the distinct values.
+    const double w = (hi - lo) / m;
+    double edge = lo;
+    int p = 0, previous = 0;
+    for (short j = 1; j < m; ++j) {
+      mids[j - 1] = edge + w * 0.5;
+      edge += w;
+      while (p < distinct && value[p] < edge) ++p;
+      const int below = p > 0 ? up_to[p - 1] : 0;
+      counts[j - 1] = below - previous;
+      previous = below;
     }
-    const double v = numcore::OneSidedEcdfDistance(s.data(), n, sc.r.data(), n) +
-                     numcore::OneSidedEcdfDistance(sc.r.data(), n, s.data(), n);
-    return numcore::KuiperTailSum(std::sqrt(ne) * v) > 0.05;
+    mids[m - 1] = edge + w * 0.5;
+    counts[m - 1] = n - previous;
+    // Sample against reconstruction: over the runs of the reconstruction.
+    double d1 = 0;
+    int q = 0, run_end = 0;
+    for (short j = 0; j < m; ++j) {
+      if (counts[j] == 0) continue;
+      run_end += counts[j];
+      const double u = static_cast<double>(run_end - 1) / n;
+      const double v = mids[j];
+      double d;
+      if (v <= first) {
+        d = u;
+      } else if (v >= last_value) {
+        break;
+      } else {
+        while (q < distinct && value[q] <= v) ++q;
+        d = u - static_cast<double>(q > 0 ? up_to[q - 1] : 0) / n;
+      }
+      if (d > d1) d1 = d;
+    }
+    // Reconstruction against sample: over the distinct values of the sample.
+    short lowest = 0, highest = static_cast<short>(m - 1);
+    while (counts[lowest] == 0) ++lowest;
+    while (counts[highest] == 0) --highest;
+    const double r_first = mids[lowest], r_last = mids[highest];
+    double d2 = 0;
+    int c = 0, r_up_to = 0;
+    for (int k = 0; k < distinct; ++k) {
+      const double u = static_cast<double>(up_to[k] - 1) / n;
+      const double v = value[k];
+      double d;
+      if (v <= r_first) {
+        d = u;
+      } else if (v >= r_last) {
+        break;
+      } else {
+        while (c < m && mids[c] <= v) r_up_to += counts[c++];
+        d = u - static_cast<double>(r_up_to) / n;
+      }
+      if (d > d2) d2 = d;
+    }
+    return numcore::KuiperTailSum(std::sqrt(ne) * (d1 + d2)) > 0.05;
   };
   // A width of 0 (all values equal, or a range so small that the width
   // underflows) stays 0 for every larger m, and so does the reconstruction
