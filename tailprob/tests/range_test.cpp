@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <tuple>
+#include <vector>
 
 #include "statsuite/tailprob.h"
 #include "tailprob/simpson.hpp"
@@ -242,6 +246,48 @@ TEST(RangeStudentDistribution, ArgumentsOutsideTheLimitsGiveNaN) {
       {RangeStudentDistribution(kNaN, 3, 10), "NaN q"},
   };
   for (const auto& c : cases) EXPECT_TRUE(std::isnan(c.value)) << c.why << ": " << c.value;
+}
+
+}  // namespace
+
+namespace {
+
+// The 100-panel rule beyond 25 degrees of freedom as written: P_k afresh at
+// every node, the outer values one after another.  The reference of the
+// tabulated, threaded form, bit for bit.
+double PlainRangeManyDf(double q, short k, short nu) {
+  constexpr double kLn2 = 0.693147180559945;
+  constexpr double kSqrtPi = 1.7724538;
+  double lg = nu % 2 == 0 ? 0.0 : std::log(kSqrtPi);
+  for (double t = nu % 2 == 0 ? 2.0 : 1.5; t <= nu / 2.0; t += 1) lg += std::log(t - 1);
+  const auto f = [&](double s) {
+    const double pk = tailprob::NormalRangeDistribution(q * s, k);
+    if (pk == 0) return 0.0;
+    const double c = nu / 2.0 * (std::log(static_cast<double>(nu)) - kLn2 - s * s) + kLn2 +
+                     (nu - 1) * std::log(s) - lg;
+    return std::exp(std::log(pk) + c);
+  };
+  const double spread = 1 / std::sqrt(2.0 * nu);
+  const double integral =
+      tailprob::Simpson(f, std::fmax(1e-15, 1 - 12 * spread), 1 + 12 * spread, 200);
+  return integral > 1 ? 1.0 : integral;
+}
+
+TEST(RangeStudentDistribution, TabulatedRuleMatchesThePlainOne) {
+  std::mt19937 gen(17);
+  std::uniform_int_distribution<int> k_of(2, 100), nu_of(26, 32767);
+  std::uniform_real_distribution<double> q_of(0, 12);
+  std::vector<std::tuple<double, short, short>> cases = {
+      {std::numeric_limits<double>::infinity(), 3, 40}, {1e-300, 5, 26}, {1e6, 2, 30},
+      {-0.0, 4, 100}, {3.5, 2, 26}, {3.5, 100, 32767}};
+  for (int i = 0; i < 24; ++i)
+    cases.push_back({q_of(gen), static_cast<short>(k_of(gen)), static_cast<short>(nu_of(gen))});
+  for (const auto& [q, k, nu] : cases) {
+    const double got = tailprob::RangeStudentDistribution(q, k, nu);
+    const double want = PlainRangeManyDf(q, k, nu);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+        << "q = " << q << ", k = " << k << ", nu = " << nu << ": " << got << " vs " << want;
+  }
 }
 
 }  // namespace
