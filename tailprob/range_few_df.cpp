@@ -70,14 +70,14 @@ double ChiUpperTail(double s, int nu) {
 }
 
 // P_k(w) = k ∫ φ(z) (Φ(z + w) - Φ(z))^(k-1) dz by eight-point Gauss-Legendre
-// on the 16 unit panels of [-8, 8] (beyond, k φ(z) is below 1e-12), with the
-// normal tails at the nodes formed once.
+// on the 14 unit panels of [-7, 7] (beyond, k Φ(-7) is below 1.3e-10 for
+// k <= 100), with the normal tails at the nodes formed once.
 class NormalRange {
  public:
   explicit NormalRange(int k) : k_(k) {
     int i = 0;
-    for (int panel = 0; panel < 16; ++panel) {
-      const double centre = -7.5 + panel;
+    for (int panel = 0; panel < 14; ++panel) {
+      const double centre = -6.5 + panel;
       for (int j = 0; j < 4; ++j) {
         for (double sign : {-1.0, 1.0}) {
           const double z = centre + sign * kGl8Node[j] * 0.5;
@@ -92,8 +92,8 @@ class NormalRange {
   }
   double operator()(double w) const {
     if (!(w > 0)) return 0;
-    // 1 - P_k(w) <= C(k, 2) P(|Z1 - Z2| > w), below 1e-12 from w = 13 on
-    // for every k of a 16-bit count.
+    // 1 - P_k(w) <= C(k, 2) P(|Z1 - Z2| > w): from w = 13 on below 1e-16
+    // for k <= 100, and 3e-11 for every k of a 16-bit count.
     if (w >= 13) return 1;
     double sum = 0;
     for (int i = 0; i < kNodes; ++i) {
@@ -107,7 +107,7 @@ class NormalRange {
   }
 
  private:
-  static constexpr int kNodes = 128;
+  static constexpr int kNodes = 112;
   int k_;
   std::array<double, kNodes> z_, weight_, lower_, upper_;
 };
