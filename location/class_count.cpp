@@ -1,89 +1,271 @@
 // Two choices of a histogram's class count: the smallest count whose
 // histogram the Kuiper test cannot tell from the data, and the minimum of
-// the Shimazaki-Shinomoto cost.
+// the Shimazaki-Shinomoto cost.  Both sort the sample once and count the
+// classes of every candidate by one sweep over it (location/class_sweep.hpp);
+// the results are those of a fresh EqualWidthHistogram and Kuiper test per
+// candidate, bit for bit.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
+#include "location/class_sweep.hpp"
 #include "location/location.hpp"
+#include "numcore/ecdf.hpp"
+#include "numcore/parallel.hpp"
 #include "numcore/ranking.hpp"
 #include "rankscore/kuiper.hpp"
-#include "statsuite/location.h"
 
 namespace location {
+
+namespace {
+
+std::vector<double> SortedCopy(const double* x, short n) {
+  std::vector<double> s(x, x + n);
+  numcore::SortAscending(s.data(), n, nullptr, 0);
+  return s;
+}
+
+// Threads for a sweep over n values per class count: one below a few
+// thousand values, at most four.
+int SweepThreads(short n) { return n < 2048 ? 1 : numcore::WorkerThreads(4); }
+
+}  // namespace
 
 // For m = 2, 3, ... n - 1: replace each value by its class midpoint (counts[j]
 // copies of mids[j], class after class) and compare that reconstruction with
 // the data by the two-sample Kuiper test; the first m with p > 0.05 wins.
 // A reconstruction at distance 0 has p = 0, so it does not pass.  Returns n
-// when no class count passes.
+// when no class count passes.  Finite data only (the shim refuses others).
+//
+// The sample is sorted once and taken as its distinct values, each with the
+// number of values up to it.  The midpoints rise with j, so the
+// reconstruction is sorted as built: runs of equal values.  Each one-sided
+// distance of the Kuiper test is the largest of i/n - (values of the other
+// sample at or below y_i)/n over the sorted y (i/n alone below the other
+// sample's first value, none from its last value on); within a run of
+// equal y it grows with i, so only the run's last i can hold the largest,
+// and the distances follow from the runs and the distinct values alone,
+// with the same divisions as the element-wise scan.  Large samples try a few
+// consecutive class counts at once on as many threads and keep the first
+// that passes.
 short ClassesOptimal(const double* x, short n) {
-  short result = n;
-  if (n < 3) return result;
-  std::vector<short> counts(n);
-  std::vector<double> mids(n), r(n);
-  for (short m = 2; m < n; ++m) {
-    double w;
-    EqualWidthHistogram(x, n, counts.data(), mids.data(), &w, m);
-    // The classes tile [min x, max x], so the counts add up to n; the bound
-    // keeps the writes inside r even for non-finite data, where they need not.
-    short filled = 0;
-    for (short j = 0; j < m; ++j) {
-      for (short c = 0; c < counts[j] && filled < n; ++c) r[filled++] = mids[j];
+  if (n < 3) return n;
+  const double lo = numcore::MinOf(x, n), hi = numcore::MaxOf(x, n);
+  const std::vector<double> s = SortedCopy(x, n);
+  std::vector<double> value;  // distinct values of s, ascending
+  std::vector<int> up_to;     // number of values of s at or below each
+  for (int i = 0; i < n; ++i) {
+    if (i + 1 == n || !(s[i + 1] == s[i])) {
+      value.push_back(s[i]);
+      up_to.push_back(i + 1);
     }
-    double p;
-    rankscore::KuiperExactTest(x, n, r.data(), n, &p);
-    if (p > 0.05) {
-      result = m;
+  }
+  const int distinct = static_cast<int>(value.size());
+  const double first = s[0], last_value = s[n - 1];
+  const double ne = static_cast<double>(n) * n / (n + n);
+  struct Scratch {
+    std::vector<int> counts;
+    std::vector<double> mids;
+  };
+  const int threads = SweepThreads(n);
+  std::vector<Scratch> scratch(threads);
+  for (auto& sc : scratch) {
+    sc.counts.resize(n);
+    sc.mids.resize(n);
+  }
+  const auto passes = [&](short m, Scratch& sc) {
+    int* counts = sc.counts.data();
+    double* mids = sc.mids.data();
+    // Counts as EqualWidthHistogram's: the values below each accumulated
+    // edge, from the distinct values.
+    const double w = (hi - lo) / m;
+    double edge = lo;
+    int p = 0, previous = 0;
+    for (short j = 1; j < m; ++j) {
+      mids[j - 1] = edge + w * 0.5;
+      edge += w;
+      while (p < distinct && value[p] < edge) ++p;
+      const int below = p > 0 ? up_to[p - 1] : 0;
+      counts[j - 1] = below - previous;
+      previous = below;
+    }
+    mids[m - 1] = edge + w * 0.5;
+    counts[m - 1] = n - previous;
+    // Sample against reconstruction: over the runs of the reconstruction.
+    double d1 = 0;
+    int q = 0, run_end = 0;
+    for (short j = 0; j < m; ++j) {
+      if (counts[j] == 0) continue;
+      run_end += counts[j];
+      const double u = static_cast<double>(run_end - 1) / n;
+      const double v = mids[j];
+      double d;
+      if (v <= first) {
+        d = u;
+      } else if (v >= last_value) {
+        break;
+      } else {
+        while (q < distinct && value[q] <= v) ++q;
+        d = u - static_cast<double>(q > 0 ? up_to[q - 1] : 0) / n;
+      }
+      if (d > d1) d1 = d;
+    }
+    // Reconstruction against sample: over the distinct values of the sample.
+    short lowest = 0, highest = static_cast<short>(m - 1);
+    while (counts[lowest] == 0) ++lowest;
+    while (counts[highest] == 0) --highest;
+    const double r_first = mids[lowest], r_last = mids[highest];
+    double d2 = 0;
+    int c = 0, r_up_to = 0;
+    for (int k = 0; k < distinct; ++k) {
+      const double u = static_cast<double>(up_to[k] - 1) / n;
+      const double v = value[k];
+      double d;
+      if (v <= r_first) {
+        d = u;
+      } else if (v >= r_last) {
+        break;
+      } else {
+        while (c < m && mids[c] <= v) r_up_to += counts[c++];
+        d = u - static_cast<double>(r_up_to) / n;
+      }
+      if (d > d2) d2 = d;
+    }
+    return numcore::KuiperTailSum(std::sqrt(ne) * (d1 + d2)) > 0.05;
+  };
+  // A width of 0 (all values equal, or a range so small that the width
+  // underflows) stays 0 for every larger m, and so does the reconstruction
+  // (n copies of min x) and its p: the search ends at the first such m.
+  int last = n - 1;
+  for (int m = 2; m < n; ++m) {
+    if ((hi - lo) / static_cast<short>(m) == 0) {
+      last = m;
       break;
     }
-    // A width of 0 (all values equal) stays 0 for every larger m, and so
-    // does the reconstruction (n copies of min x) and its p: none passes.
-    if (w == 0) break;
   }
-  return result;
+  std::vector<char> passed(threads);
+  for (int m0 = 2; m0 <= last; m0 += threads) {
+    numcore::RunOnThreads(threads, [&](int t, int) {
+      passed[t] = m0 + t <= last && passes(static_cast<short>(m0 + t), scratch[t]);
+    });
+    for (int t = 0; t < threads; ++t)
+      if (passed[t]) return static_cast<short>(m0 + t);
+  }
+  return n;
 }
+
+namespace {
+
+// Where the values below a point begin in the sorted sample s (padded with
+// +inf from s[n] on): K buckets of equal width between min and max, and for
+// each bucket b the number of values whose bucket is below b.  The bucket of
+// a value, trunc((v - lo) K/(hi - lo)) held to [0, K], never falls as v
+// rises, so every value of a lower bucket than e's lies below e: that count
+// is where the values at or above e can start.
+class BucketIndex {
+ public:
+  BucketIndex(const double* s, short n, double lo, double hi)
+      : s_(s), n_(n), lo_(lo), scale_(kBuckets(n) / (hi - lo)), start_(kBuckets(n) + 1) {
+    int i = 0;
+    for (int b = 0; b <= buckets(); ++b) {
+      while (i < n && Bucket(s[i]) < b) ++i;
+      start_[b] = i;
+    }
+  }
+  // The number of values below e.
+  int Below(double e) const {
+    int i = start_[Bucket(e)];
+    const int run = (s_[i] < e) + (s_[i + 1] < e) + (s_[i + 2] < e) + (s_[i + 3] < e);
+    i += run;
+    if (run < 4) return i;
+    int step = 4;
+    while (i + step < n_ && s_[i + step] < e) step *= 2;
+    const int end = i + step < n_ ? i + step : n_;
+    return static_cast<int>(std::lower_bound(s_ + i, s_ + end, e) - s_);
+  }
+
+ private:
+  static int kBuckets(short n) { return 2 * n; }
+  int buckets() const { return static_cast<int>(start_.size()) - 1; }
+  int Bucket(double v) const {
+    const double g = (v - lo_) * scale_;
+    if (!(g >= 0)) return 0;
+    if (!(g < buckets())) return buckets();
+    return static_cast<int>(g);
+  }
+  const double* s_;
+  short n_;
+  double lo_, scale_;
+  std::vector<int> start_;
+};
+
+// The Shimazaki-Shinomoto entry of class count m with the arithmetic of a
+// fresh EqualWidthHistogram: edges accumulated from min x by the width w,
+// the mean n/m, the squared deviations of the counts summed in class
+// order, the width as the difference of the first two midpoints.  One pass
+// over the classes; the count of class j is the number of values below
+// e_j+1 less that below e_j.
+void ShimazakiEntry(const double* s, short n, double lo, double hi, short m,
+                    const BucketIndex& index, double* cost, double* width) {
+  const double w = (hi - lo) / m;
+  const double mean = static_cast<double>(n) / m;
+  double squares = 0;
+  double edge = lo;
+  int previous = 0;
+  if (w == 0 || !std::isfinite(w)) {
+    // Every edge at min x (all values in the last class), or an infinite
+    // width (all values in the first): the counts by a plain sweep.
+    int below = 0;
+    for (short j = 1; j < m; ++j) {
+      edge += w;
+      while (below < n && s[below] < edge) ++below;
+      const double d = (below - previous) - mean;
+      squares += d * d;
+      previous = below;
+    }
+  } else {
+    for (short j = 1; j < m; ++j) {
+      edge += w;
+      const int below = index.Below(edge);
+      const double d = (below - previous) - mean;
+      squares += d * d;
+      previous = below;
+    }
+  }
+  const double d = (n - previous) - mean;
+  squares += d * d;
+  const double v = squares / m;
+  const double delta = ((lo + w) + w * 0.5) - (lo + w * 0.5);
+  width[m - 2] = delta;
+  cost[m - 2] = (2 * mean - v) / delta / delta;
+}
+
+}  // namespace
 
 // For m = 2, 3, ... n - 1 (entry m - 2): the mean k and the variance v
 // (divisor m) of the class counts, the width as the difference of the first
 // two midpoints, and the cost (2k - v)/width^2.  Returns the first m of
-// smallest cost.
+// smallest cost.  Finite data only (the shim refuses others).
+//
+// Every value lies in one class, so the counts add up to n and k = n/m.
+// The class of each sorted value follows from (v - min)/w, checked against
+// the accumulated edges.  The class counts are independent of one another:
+// large samples share batches of them out over a few threads, each writing
+// its own entries.
 short ShimazakiShinomoto(const double* x, short n, double* cost, double* width) {
   if (n < 3) return n;
-  std::vector<short> counts(n);
-  std::vector<double> mids(n);
-  for (short m = 2; m < n; ++m) {
-    double w;
-    EqualWidthHistogram(x, n, counts.data(), mids.data(), &w, m);
-    double sum = 0;
-    for (short i = 0; i < m; ++i) sum += counts[i];
-    const double mean = sum / m;
-    double squares = 0;
-    for (short i = 0; i < m; ++i) squares += (counts[i] - mean) * (counts[i] - mean);
-    const double v = squares / m;
-    const double delta = mids[1] - mids[0];
-    width[m - 2] = delta;
-    cost[m - 2] = (2 * mean - v) / delta / delta;
-  }
+  const double lo = numcore::MinOf(x, n), hi = numcore::MaxOf(x, n);
+  std::vector<double> s(x, x + n);
+  numcore::SortAscending(s.data(), n, nullptr, 0);
+  s.resize(n + 4, std::numeric_limits<double>::infinity());
+  const BucketIndex index(s.data(), n, lo, hi);
+  const auto sweep = [&](int first, int stride) {
+    for (int m = 2 + first; m < n; m += stride)
+      ShimazakiEntry(s.data(), n, lo, hi, static_cast<short>(m), index, cost, width);
+  };
+  numcore::RunOnThreads(SweepThreads(n), sweep);
   return static_cast<short>(numcore::MinIndexOf(cost, static_cast<short>(n - 2)) + 2);
 }
 
 }  // namespace location
-
-extern "C" {
-
-short ClassesOptimal(const double* x, short n) {
-  try {
-    return location::ClassesOptimal(x, n);
-  } catch (...) {
-    return 0;
-  }
-}
-
-short ShimazakiShinomoto(const double* x, short n, double* cost, double* width) {
-  try {
-    return location::ShimazakiShinomoto(x, n, cost, width);
-  } catch (...) {
-    return 0;
-  }
-}
-
-}  // extern "C"

@@ -1,12 +1,17 @@
 // Internal entry points of the descriptive statistics.  The exported C
-// functions of statsuite/location.h are thin shims over these, with the same
-// arguments and results; the shims add the guards for counts outside the
-// caller's limits and for an exhausted heap.
+// functions of statsuite/location.h (location/exports.cpp) are thin shims
+// over these, with the same arguments and results; the shims add the guards
+// for counts outside the caller's limits and for an exhausted heap (the
+// scratch copies are std::vectors, which throw std::bad_alloc).
 #pragma once
 
 #include <cmath>
 
 namespace location {
+
+// The largest sample whose count of Walsh averages n(n + 1)/2 fits a
+// 16-bit count.
+inline constexpr short kMaxPseudoMedianSize = 255;
 
 void Median(const double* x, short n, double conf, double* median, double* lower, double* upper);
 void PseudoMedian(const double* x, short n, double conf, double* pseudoMedian, double* lower,

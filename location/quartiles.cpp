@@ -1,11 +1,9 @@
 // Quartiles as the medians of the lower and upper halves of the sorted
 // sample, and the interquartile range.
-#include <limits>
 #include <vector>
 
 #include "location/location.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/location.h"
 
 namespace location {
 
@@ -28,28 +26,3 @@ double InterRange(const double* x, short n) {
 }
 
 }  // namespace location
-
-extern "C" {
-
-void Inter(const double* x, short n, double* q1, double* q3) {
-  if (n < 2) {
-    *q1 = *q3 = std::numeric_limits<double>::quiet_NaN();
-    return;
-  }
-  try {
-    location::Inter(x, n, q1, q3);
-  } catch (...) {
-    *q1 = *q3 = std::numeric_limits<double>::quiet_NaN();
-  }
-}
-
-double InterRange(const double* x, short n) {
-  if (n < 2) return std::numeric_limits<double>::quiet_NaN();
-  try {
-    return location::InterRange(x, n);
-  } catch (...) {
-    return std::numeric_limits<double>::quiet_NaN();
-  }
-}
-
-}  // extern "C"

@@ -95,7 +95,11 @@ double BetaFunction(double a, double b) {
 
 short IsEven(short n) { return (n / 2) * 2 == n ? 1 : 0; }
 
-double IncompleteGamma(double a, double x) {
+namespace {
+
+// P(a, x) with ln Γ(a) from log_gamma_a(), called only where it is needed.
+template <class LogGammaOfA>
+double IncompleteGammaWith(double a, double x, LogGammaOfA log_gamma_a) {
   if (!(a > 0) || std::isinf(a) || std::isnan(x)) return kNaN;
   if (x <= a + 1) {
     // Series: terms are added until one falls below 1e-6 (absolute), so at
@@ -112,7 +116,7 @@ double IncompleteGamma(double a, double x) {
       term = term * x / d;
       sum = sum + term;
     } while (term >= 1e-6);
-    const double t = a * std::log(x) - x - LogGamma(a);
+    const double t = a * std::log(x) - x - log_gamma_a();
     if (std::fabs(t) >= 500) return 0;
     return WithinUnitInterval(std::exp(t) * sum);
   }
@@ -120,10 +124,16 @@ double IncompleteGamma(double a, double x) {
   // The fraction's value is used only when |t| < 500, so it is formed only
   // then: for x far beyond a (1e16 and more) it would run to its cap, and
   // the normal distribution of a large argument would take that long.
-  const double t = a * std::log(x) - x - LogGamma(a);
+  const double t = a * std::log(x) - x - log_gamma_a();
   if (std::fabs(t) >= 500) return 1;
   const double g = GammaContinuedFraction(a, x);
   return WithinUnitInterval(1 - std::exp(t) * g);
+}
+
+}  // namespace
+
+double IncompleteGamma(double a, double x) {
+  return IncompleteGammaWith(a, x, [a] { return LogGamma(a); });
 }
 
 double IncompleteBeta(double a, double b, double x) {
@@ -142,9 +152,11 @@ double IncompleteBeta(double a, double b, double x) {
     if (std::isnormal(powers) && std::isnormal(powers / p) && std::isnormal(beta)) {
       v = (powers / p) / beta * w;
     } else {
-      // For large p and q the powers and B(p, q) underflow together (0/0
-      // near y = 1/2 from p + q of about 1075 on); their quotient is then
-      // formed in logarithms from the same factors.
+      // A factor outside the normal range: for large p and q the powers
+      // and B(p, q) underflow together (0/0 near y = 1/2 from p + q of
+      // about 1075 on), and in far tails the powers alone underflow or turn
+      // subnormal.  The quotient is then formed in logarithms from the same
+      // factors.
       v = std::exp(q * std::log(1 - y) + p * std::log(y) - std::log(p) -
                    (LogGamma(p) + LogGamma(q) - LogGamma(p + q))) *
           w;
@@ -155,7 +167,9 @@ double IncompleteBeta(double a, double b, double x) {
 }
 
 double NormalDistribution(double x) {
-  const double g = IncompleteGamma(0.5, 0.5 * x * x);
+  // ln Γ(1/2) is the same on every call: formed once.
+  static const double log_gamma_half = LogGamma(0.5);
+  const double g = IncompleteGammaWith(0.5, 0.5 * x * x, [] { return log_gamma_half; });
   return x >= 0 ? 0.5 + 0.5 * g : 0.5 - 0.5 * g;
 }
 

@@ -34,9 +34,11 @@ short IsEven(short n);
 // Regularized lower incomplete gamma function P(a, x); 0 for x < 1e-6,
 // 1 for x = +∞.
 double IncompleteGamma(double a, double x);
-// Regularized incomplete beta function I_x(a, b).  Where the powers
-// (1-y)^q y^p / p or B(p, q) of the final quotient leave the normal range
-// (large a and b), the quotient is formed in logarithms instead of as 0/0.
+// Regularized incomplete beta function I_x(a, b).  The final quotient
+// (1-y)^q y^p / p / B(p, q) is formed as written while the powers, their
+// quotient by p and B(p, q) are normal doubles; when any of them is zero,
+// subnormal or infinite (0/0 for large a and b, underflowing powers in far
+// tails) it is formed in logarithms from the same factors instead.
 double IncompleteBeta(double a, double b, double x);
 // Φ(x), the standard normal distribution function.  Exactly 0.5 for
 // |x| below about 0.0014142.

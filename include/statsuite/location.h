@@ -5,16 +5,24 @@
  * count; it is only read (every routine sorts a scratch copy ascending).
  * Positions below are zero-based in that sorted copy s; n/2 and similar
  * quotients are whole-number divisions.  Confidence levels are given as
- * 0 <= conf < 1 (0.95 for a 95 % interval); z denotes the standard normal
+ * 0 < conf < 1 (0.95 for a 95 % interval); z denotes the standard normal
  * quantile of (conf + 1)/2.  No function keeps state; all may run on
  * several threads at once.
  *
  * Bad input: counts outside a function's limits give NaN outputs (or the
  * class-count fallbacks stated below) and never read outside x; an
  * exhausted heap gives the same NaN outputs (0 for the class counts).
- * A confidence level below 0 (or NaN) would put the limits' order beyond
- * the middle of the data: the order k is kept between 1 and the middle
- * order (count + 1)/2, so the limits always lie inside the data. */
+ * NaN: a NaN anywhere in x[0..n-1] gives NaN in every double output; so
+ * does a confidence level outside (0, 1) or NaN (conf = 0 included).  The
+ * class-count searches then return 0, no class count, and fill every entry
+ * of cost and width with NaN.  Infinities are kept where order defines the
+ * result (medians, limits, quartiles; a mean of two middle values +inf and
+ * -inf is NaN); where they make a sum meaningless the result is NaN: the
+ * medoid, a pseudo-median of data holding both +inf and -inf, and the
+ * class-count searches (0, as for NaN).  Output pointers of single values
+ * may be null; a null one is not written.  The order k of a limit is kept
+ * between 1 and the middle order (count + 1)/2, so the limits always lie
+ * inside the data. */
 #ifndef STATSUITE_LOCATION_H
 #define STATSUITE_LOCATION_H
 
@@ -38,14 +46,18 @@ void Median(const double* x, short n, double conf, double* median, double* lower
  * k = n(n + 1)/4 (whole-number division) - z sigma, truncated toward zero
  * and raised to 1 when smaller, lower = w[k - 1] and upper = w[M - k].
  * Quadratic memory, quartic time: n <= 255 (M must fit a 16-bit count).
- * n < 1 or n > 255: all three outputs are NaN. */
+ * n < 1 or n > 255: all three outputs are NaN; so are they when x holds
+ * both +inf and -inf (a Walsh average is then NaN). */
 void PseudoMedian(const double* x, short n, double conf, double* pseudoMedian, double* lower,
                   double* upper);
 
 /* medoid: the element x[i] with the smallest sum of absolute deviations
  * sum_j |x[j] - x[i]|; on equal sums the earliest element of x wins.
  * lowMedian = s[n/2 - 1] and highMedian = s[n/2] for even n; both s[n/2]
- * for odd n.  n < 1: all three outputs are NaN. */
+ * for odd n.  The sums are formed only for the values that can hold the
+ * minimum (prefix-sum bounds rule out the rest): 6 ms for 32,767 values.
+ * n < 1: all three outputs are NaN.  An infinity in x makes
+ * every sum infinite or NaN: the medoid is NaN, the medians are kept. */
 void MedianVar(const double* x, short n, double* medoid, double* lowMedian, double* highMedian);
 
 /* Quartiles as medians of halves: with h = n/2, the lower half is s[0..h-1]
@@ -65,8 +77,11 @@ double InterRange(const double* x, short n);
  * A reconstruction equal to the data (distance 0, significance 0) does not
  * pass.  Returns n when no m passes, in particular for n < 3 and for a
  * sample with all values equal (every value then lies at the lowest point
- * of both samples and the distance is 2(n - 1)/n).  The Kuiper test sorts
- * n values per candidate, so the time grows with n^2 per candidate. */
+ * of both samples and the distance is 2(n - 1)/n).  The sample is sorted
+ * once; each candidate costs a pass over its classes and the sample's
+ * distinct values (a few candidates at a time on up to four threads from
+ * n = 2048 on): 0.04 s for 32,767 normal values.
+ * NaN or an infinity in x: 0. */
 short ClassesOptimal(const double* x, short n);
 
 /* Class count of smallest Shimazaki-Shinomoto cost over m = 2 ... n - 1.
@@ -75,8 +90,11 @@ short ClassesOptimal(const double* x, short n);
  * midpoints), cost[j] = (2 kbar - v)/width^2, with kbar and v the mean and
  * the variance (divisor m) of the m class counts.  Returns the first m of
  * smallest cost.  n < 3: no candidate exists; nothing is written and n is
- * returned.  All values equal: the widths are 0, the costs are infinite or
- * NaN, and the result is 2. */
+ * returned.  The sample is sorted once and each m costs one pass over its
+ * m classes, shared out over up to four threads from n = 2048 on: the time
+ * grows as n^2, 1.0 s for 32,767 values.  All values equal: the widths
+ * are 0, the costs are infinite or NaN, and the result is 2.  NaN or an
+ * infinity in x: every entry of cost and width is NaN and the result is 0. */
 short ShimazakiShinomoto(const double* x, short n, double* cost, double* width);
 
 #ifdef __cplusplus

@@ -9,11 +9,17 @@
  * InverseTDistribution and InversePagurovaDistribution take a lower-tail
  * level, the two chi-square inverses an upper-tail probability.  Inverses
  * find their root by bisection on a fixed bracket, stopping when the bracket
- * is 1e-6 wide, so quantiles are accurate to about 1e-6.
+ * is 1e-6 wide, so quantiles are accurate to about 1e-6 (one evaluation of
+ * the distribution per step).
  * Degrees of freedom are real numbers (whole counts, or fractional values
  * for the unequal-variance t tests).  No function keeps state; all may run
- * on several threads at once.  A NaN argument gives NaN (or, for an inverse,
- * some point of its bracket) and never a hang.
+ * on several threads at once.
+ * NaN and out-of-domain input: a NaN in any floating argument gives NaN,
+ * never a hang; so does a probability outside [0, 1] given to an inverse
+ * (the ends 0 and 1 are served as each inverse states) and a level outside
+ * (0, 1) given to the outlier criteria.  Infinite arguments are kept where
+ * the limit is defined (a distribution function at ±∞ is 0 or 1) and give
+ * NaN where a parameter has no meaning (infinite degrees of freedom).
  * The chi-square, t and F distributions rest on a six-term log-gamma
  * series whose differences lose their digits as the degrees of freedom
  * grow (an error of about 1e-5 at 1e11 degrees of freedom, none of the
@@ -32,7 +38,7 @@ double NormalDistribution(double x);
 
 /* z with Φ(z) = p, within 1e-6, by bisection on [-9, 9].  p = 0.5 gives
  * exactly 0.  For p at or beyond Φ(±9) (p = 0, p = 1) the result is only
- * guaranteed to lie in [-9, 9]. */
+ * guaranteed to lie in [-9, 9].  NaN for p outside [0, 1] or NaN. */
 double InverseNormalDistribution(double p);
 
 /* Upper tail P(χ² >= x) of the chi-square distribution with df > 0 degrees
@@ -44,12 +50,16 @@ double InverseNormalDistribution(double p);
 double ChiSquareDistribution(double df, double x);
 
 /* Upper tail P(F >= f) of the F distribution with df1 (numerator) and df2
- * (denominator) degrees of freedom, both > 0; 1 for f = 0.  Where both
- * degrees of freedom are large (from about 1075 on each side) the powers
- * and the beta function inside the incomplete beta function underflow
- * together; their quotient is then formed in logarithms rather than as
- * 0/0, and elsewhere the digits are those of the plain quotient.  NaN for a
- * degree of freedom <= 0 or infinite, or a NaN argument. */
+ * (denominator) degrees of freedom, both > 0; 1 for f = 0.  The incomplete
+ * beta function ends on the quotient (1-y)^q y^p / p / B(p, q), formed as
+ * written while the powers, their quotient by p and B(p, q) are all normal
+ * doubles.  When any of them is not (zero, subnormal or infinite), the
+ * quotient is formed in logarithms from the same factors instead: where
+ * both degrees of freedom are large (from about 1075 on each side) powers
+ * and beta function underflow together (0/0), and in far tails the powers
+ * alone underflow or turn subnormal (FDistribution(681.65, 872.59, 5.674)
+ * is 7.4e-122, where the plain quotient gives 0).  NaN for a degree of
+ * freedom <= 0 or infinite, or a NaN argument. */
 double FDistribution(double df1, double df2, double f);
 
 /* Distribution function P(T <= t) of Student's t with df > 0 degrees of
@@ -59,7 +69,8 @@ double TDistribution(double df, double t);
 /* t >= 0 with P(T <= t) = p, within 1e-6, by bisection on [0, 10000]: only
  * upper levels 0.5 < p < 1 are served (pass 1 - α/2 for a two-sided
  * quantile).  For p <= 0.5 the result is only guaranteed to lie in the
- * bracket; at p = 1 it is large (at least 5000). */
+ * bracket; at p = 1 it is large (at least 5000).  NaN for df <= 0, an
+ * infinite or NaN df, or p outside [0, 1]. */
 double InverseTDistribution(double df, double p);
 
 /* P(|Z| <= x) = 2 Φ(x) - 1, the central probability of the standard normal
@@ -80,8 +91,8 @@ double InverseChiSquareDistribution(double df, double p);
  * probability in [0, 1] (within 1e-6).  x below the approximation's lower
  * end (-nc^2/(df + 3 nc)) gives 1 - 2^-20; x at or above its value at
  * probability 0 (tens of thousands) gives 0.  NaN for df <= 0, nc < 0, or
- * a NaN or infinite df or nc, or a NaN x.  The costly export: about 3000
- * incomplete gamma evaluations per call. */
+ * a NaN or infinite df or nc, or a NaN x.  The costly export: about 840
+ * incomplete gamma evaluations per call (60 µs). */
 double ChiSquareDistributionNC(double df, double nc, double x);
 
 /* x whose non-central upper tail is p (0 < p < 1), by Pearson's three-moment
@@ -146,20 +157,24 @@ double ThompsonDistribution(short n, double alpha);
 
 /* Distribution function P(Q <= q) of the studentized range of k >= 2 means
  * with nu >= 1 error degrees of freedom (a distribution function, not a
- * tail: 1 - result is the Tukey p-value).  Double integral by Simpson's
- * rule over the normal range and the density of sqrt(chi²/nu); for nu = 1
- * and large q (q > 8.929 … 29.35 for k = 2 … 19, q > 39.91 for k >= 20) a
- * tail formula 1 - c_k/q instead.  Up to nu = 25 the outer rule has 50
- * panels on [0, 10]; from nu = 26 to 32767 it has 100 panels over the
- * region where the density lives, within 1e-5 of the exact distribution for
- * k <= 20 and 1e-4 up to k = 100.  An integral above 1 gives 0.99999 up
- * to nu = 25 and 1 beyond (where it is rounding on a value of 1).
- * 0 for q < 0; NaN for k < 2, nu < 1 or a NaN q. */
+ * tail: 1 - result is the Tukey p-value): the integral of P_k(q s), the
+ * range distribution of k normal values, against the density of
+ * s = sqrt(chi²/nu).  Within 1e-5 of the exact distribution for k <= 20
+ * and 1e-4 up to k = 100, for every nu:
+ * - nu <= 25: an adaptive Gauss-Kronrod rule in ln s over the region where
+ *   the density lives (beyond q s = 13, P_k is 1 and the tail of s is
+ *   added in closed form), with P_k by Gauss-Legendre panels; about 1e-8 of
+ *   the exact values.  (A fixed 50-panel rule over [0, 10] and tail
+ *   formulas 1 - c_k/q at nu = 1 were off by up to 2.6e-3 at nu = 2.)
+ * - nu = 26 … 32767: Simpson's rule on 100 panels over 1 ± 12/sqrt(2 nu),
+ *   where the density lives, with P_k by the 50-panel Simpson rule over
+ *   [-10, 10]; an integral above 1 (rounding on a value of 1) gives 1.
+ * 0 for q <= 0; NaN for k < 2, nu < 1 or a NaN q. */
 double RangeStudentDistribution(double q, short k, short nu);
 
 /* Family-wise level at which z is the critical value of Dunn's multiple
  * comparison among k >= 2 groups: the a with |z quantile of a/(k(k-1))| = z,
- * by bisection on [1e-6, 0.999999] to within 1e-9 (30 steps).  A z at or
+ * by bisection on [1e-6, 0.999999] to within 1e-9 (30 steps, 80 µs).  A z at or
  * above the critical value of level 1e-6 gives 1e-6 (its level is at most
  * that); a z below that of 0.999999 gives about 0.999999.  NaN for k < 2
  * or a NaN z. */

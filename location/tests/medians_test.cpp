@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
+#include "location/location.hpp"
 #include "statsuite/location.h"
 
 namespace {
@@ -43,7 +45,6 @@ TEST(Median, OrderStatisticLimits) {
       {Iota(100), 0.5, {50.5, 46, 55}, "k = trunc((100 - 10*0.6745)/2) = 46"},
       {{4, 4, 4, 4}, 0.95, {4, 4, 4}, "all values equal"},
       {{7}, 0.95, {7, 7, 7}, "one value"},
-      {{5, 1, 4, 2, 3}, -0.999, {3, 3, 3}, "conf below 0: z = -3.29 gives k = 6, kept at the middle 3"},
   };
   for (const auto& c : cases) {
     const Vec before = c.x;
@@ -69,7 +70,6 @@ TEST(PseudoMedian, WalshAveragesAndLimits) {
         1.9, 4.4},
        0.95, {4.675, 3.45, 5.95}, "n = 20, M = 210 even; k = 52"},
       {{2, 2, 2}, 0.95, {2, 2, 2}, "all values equal"},
-      {{1, 2, 3, 4}, -0.999, {2.5, 2.5, 2.5}, "conf below 0: k = 14 of M = 10, kept at the middle 5"},
   };
   for (const auto& c : cases) {
     const Vec before = c.x;
@@ -115,6 +115,41 @@ TEST(MedianVar, MedoidAndMiddleValues) {
     MedianVar(c.x.data(), N(c.x), &got.centre, &got.lower, &got.upper);
     ExpectSummary(got, c.want, c.why);
   }
+}
+
+// The exports refuse a level outside (0, 1); the internal routines keep the
+// limits' order at the middle of the data for a negative z all the same.
+TEST(Medians, InternalOrderIsCappedAtTheMiddle) {
+  const Vec five = {5, 1, 4, 2, 3}, four = {1, 2, 3, 4};
+  Summary got{};
+  location::Median(five.data(), 5, -0.999, &got.centre, &got.lower, &got.upper);
+  ExpectSummary(got, {3, 3, 3}, "conf below 0: z = -3.29 gives k = 6, kept at the middle 3");
+  location::PseudoMedian(four.data(), 4, -0.999, &got.centre, &got.lower, &got.upper);
+  ExpectSummary(got, {2.5, 2.5, 2.5}, "conf below 0: k = 14 of M = 10, kept at the middle 5");
+}
+
+// Infinities are kept where order defines the result; a sum of deviations
+// or a histogram over an infinite range has no meaning.
+TEST(Medians, Infinities) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const Vec x = {3, inf, 1, 2, -0.0};
+  Summary got{};
+  Median(x.data(), N(x), 0.95, &got.centre, &got.lower, &got.upper);
+  ExpectSummary(got, {2, -0.0, inf}, "order statistics of data with +inf");
+  MedianVar(x.data(), N(x), &got.centre, &got.lower, &got.upper);
+  EXPECT_TRUE(std::isnan(got.centre)) << "every sum of deviations is infinite or NaN";
+  EXPECT_EQ(got.lower, 2);
+  EXPECT_EQ(got.upper, 2);
+  PseudoMedian(x.data(), N(x), 0.95, &got.centre, &got.lower, &got.upper);
+  EXPECT_EQ(got.upper, inf) << "Walsh averages with +inf alone are +inf";
+  const Vec both = {1, inf, 2, -inf};
+  PseudoMedian(both.data(), N(both), 0.95, &got.centre, &got.lower, &got.upper);
+  EXPECT_TRUE(std::isnan(got.centre) && std::isnan(got.lower) && std::isnan(got.upper))
+      << "the Walsh average of +inf and -inf is NaN";
+  double q1, q3;
+  Inter(x.data(), N(x), &q1, &q3);
+  EXPECT_EQ(q1, 0.5);
+  EXPECT_EQ(q3, inf);
 }
 
 TEST(Medians, EmptySampleGivesNaN) {

@@ -133,6 +133,9 @@ TEST(FDistribution, ManyDegreesOfFreedomOnBothSides) {
       {50000, 80000, 1.01, 0.108364636099, "large samples"},
   };
   for (const auto& c : cases) EXPECT_NEAR(FDistribution(c.df1, c.df2, c.f), c.want, 1e-8) << c.why;
+  // Far in the tail the powers alone underflow (the beta function does
+  // not): the plain quotient would give 0; SciPy's f.sf gives 7.42148108e-122.
+  EXPECT_NEAR(FDistribution(681.65, 872.59, 5.674), 7.42148108e-122, 1e-129);
 }
 
 TEST(CentralDistributions, HugeDegreesOfFreedomStillGiveProbabilities) {

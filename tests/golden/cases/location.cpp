@@ -1,4 +1,5 @@
 // Golden cases of liblocation.
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@ using golden::kUnset;
 // Twelve values with a tie (2.4 twice) and an outlier.
 const double kSample[] = {3.1, 2.4, 5.9, 2.4, 4.4, 1.7, 3.8, 9.6, 2.9, 4.1, 3.3, 0.8};
 const double kEqual[] = {2.5, 2.5, 2.5, 2.5, 2.5};
+const double kWithNaN[] = {3.1, 2.4, std::numeric_limits<double>::quiet_NaN(), 2.4, 4.4};
 }  // namespace
 
 GOLDEN(location, Median) {
@@ -28,6 +30,11 @@ GOLDEN(location, Median) {
       {"two values", kSample, 2, 0.95},
       {"all equal", kEqual, 5, 0.95},
       {"empty sample", kSample, 0, 0.95},
+      {"a NaN among the values", kWithNaN, 5, 0.95},
+      {"conf NaN", kSample, 12, std::numeric_limits<double>::quiet_NaN()},
+      {"conf 0", kSample, 12, 0.0},
+      {"conf 1", kSample, 12, 1.0},
+      {"conf -0.5", kSample, 12, -0.5},
   };
   for (const auto& c : cases) {
     double m = kUnset, lo = kUnset, hi = kUnset;
@@ -64,6 +71,7 @@ std::vector<Sample> Samples(short largest) {
       {"two values", {kSample, kSample + 2}},
       {"signed zeros and an infinity", {0.0, -0.0, 1.5, std::numeric_limits<double>::infinity(), -2.0}},
       {"offset data", {1e9 + 0.5, 1e9 + 0.25, 1e9 + 1, 1e9 + 0.75, 1e9}},
+      {"a NaN among the values", {3.1, 2.4, std::numeric_limits<double>::quiet_NaN(), 2.4, 4.4}},
       {"generated, largest size", lcg.Values(largest, -50, 50, 1.0 / 8)},
   };
 }
@@ -82,6 +90,12 @@ GOLDEN(location, PseudoMedian) {
   double m = kUnset, lo = kUnset, hi = kUnset;
   f(kSample, 0, 0.95, &m, &lo, &hi);
   g.Case("empty sample").Out("pseudoMedian", m).Out("lower", lo).Out("upper", hi);
+  for (double conf : {std::numeric_limits<double>::quiet_NaN(), 0.0, 1.0}) {
+    m = lo = hi = kUnset;
+    f(kSample, 12, conf, &m, &lo, &hi);
+    g.Case(std::isnan(conf) ? "conf NaN" : conf == 0 ? "conf 0" : "conf 1")
+        .Out("pseudoMedian", m).Out("lower", lo).Out("upper", hi);
+  }
   std::vector<double> big(256, 1.0);
   m = lo = hi = kUnset;
   f(big.data(), 256, 0.95, &m, &lo, &hi);

@@ -6,6 +6,7 @@
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
 GOLDEN(tailprob, NormalDistribution) {
@@ -23,6 +24,7 @@ GOLDEN(tailprob, NormalDistribution) {
       {"x -40, far lower tail", -40.0},
       {"x +inf", kInf},
       {"x -inf", -kInf},
+      {"x NaN", kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.x));
 }
@@ -41,6 +43,8 @@ GOLDEN(tailprob, InverseNormalDistribution) {
       {"p 0, end of the range", 0.0},
       {"p 1, end of the range", 1.0},
       {"p 1.5, outside [0, 1]", 1.5},
+      {"p NaN", kNaN},
+      {"p -0.1, outside [0, 1]", -0.1},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.p));
 }
@@ -62,6 +66,8 @@ GOLDEN(tailprob, ChiSquareDistribution) {
       {"df 5, x -1", 5, -1.0},
       {"df 5, x +inf", 5, kInf},
       {"df 0, invalid", 0, 1.0},
+      {"df NaN", kNaN, 3.0},
+      {"x NaN", 3, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.df, c.x));
 }
@@ -80,6 +86,9 @@ GOLDEN(tailprob, FDistribution) {
       {"df 681.65, 872.59 at 5.674 (underflowing powers)", 681.65, 872.59, 5.674},
       {"f +inf", 3, 10, kInf},
       {"df1 -1, invalid", -1, 10, 2.0},
+      {"df1 NaN", kNaN, 10, 2.0},
+      {"df2 NaN", 3, kNaN, 2.0},
+      {"f NaN", 3, 10, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.df1, c.df2, c.x));
 }
@@ -99,6 +108,8 @@ GOLDEN(tailprob, TDistribution) {
       {"df 1e6, t 1.96", 1e6, 1.96},
       {"df 5, t -inf", 5, -kInf},
       {"df 0, invalid", 0, 1.0},
+      {"df NaN", kNaN, 1.0},
+      {"t NaN", 10, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.df, c.t));
 }
@@ -116,6 +127,10 @@ GOLDEN(tailprob, InverseTDistribution) {
       {"df 10, p 0.5", 10, 0.5},
       {"df 10, p 1", 10, 1.0},
       {"df 10, p 0.3, below the served levels", 10, 0.3},
+      {"df NaN", kNaN, 0.975},
+      {"p NaN", 10, kNaN},
+      {"p 1.5, outside [0, 1]", 10, 1.5},
+      {"df 0, invalid", 0, 0.975},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.df, c.p));
 }
@@ -129,6 +144,7 @@ GOLDEN(tailprob, NormalIntegral) {
       {"x 0", 0.0},       {"x 0.5", 0.5},         {"x 1.96", 1.96},
       {"x 4", 4.0},       {"x -1, negated", -1.0}, {"x 0.001, inside the cut-off", 0.001},
       {"x +inf", kInf},
+      {"x NaN", kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.x));
 }
@@ -147,6 +163,8 @@ GOLDEN(tailprob, InverseChiSquareDistribution) {
       {"df 3, p 0", 3, 0.0},
       {"df 3, p 1.2, outside [0, 1]", 3, 1.2},
       {"df 0, invalid", 0, 0.5},
+      {"df NaN", kNaN, 0.05},
+      {"p NaN", 3, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.df, c.p));
 }
@@ -164,6 +182,9 @@ GOLDEN(tailprob, ChiSquareDistributionNC) {
       {"df 2, nc 3 below the lower end", 2, 3, -5.0},
       {"df 2, nc 3 far in the tail", 2, 3, 1e6},
       {"nc -1, invalid", 3, -1, 2.0},
+      {"df NaN", kNaN, 1, 2.0},
+      {"nc NaN", 3, kNaN, 2.0},
+      {"x NaN", 3, 1, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.df, c.nc, c.x));
 }
@@ -181,6 +202,9 @@ GOLDEN(tailprob, InverseChiSquareDistributionNC) {
       {"df 2, nc 3, p 0", 2, 3, 0.0},
       {"p -0.1, outside [0, 1]", 2, 3, -0.1},
       {"df 0, invalid", 0, 1, 0.5},
+      {"df NaN", kNaN, 1, 0.05},
+      {"nc NaN", 3, kNaN, 0.05},
+      {"p NaN", 3, 1, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.df, c.nc, c.p));
 }
@@ -198,6 +222,10 @@ GOLDEN(tailprob, GammaDistribution) {
       {"shape 50, x far above (continued fraction)", 80, 50, 1, 0},
       {"x +inf", kInf, 2, 1, 0},
       {"scale 0, invalid", 2, 2, 0, 0},
+      {"x NaN", kNaN, 2, 1, 0},
+      {"shape NaN", 2, kNaN, 1, 0},
+      {"scale NaN", 2, 2, kNaN, 0},
+      {"shift NaN", 2, 2, 1, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.x, c.shape, c.scale, c.shift));
 }
@@ -216,6 +244,10 @@ GOLDEN(tailprob, PagurovaDistribution) {
       {"t 0", 9, 14, 0.3, 0.0},
       {"t beyond every quantile", 9, 14, 0.3, 1e5},
       {"w 1.5, invalid", 9, 14, 1.5, 2.0},
+      {"f1 NaN", kNaN, 14, 0.3, 2.0},
+      {"f2 NaN", 9, kNaN, 0.3, 2.0},
+      {"w NaN", 9, 14, kNaN, 2.0},
+      {"t NaN", 9, 14, 0.3, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.f1, c.f2, c.w, c.t));
 }
@@ -232,6 +264,11 @@ GOLDEN(tailprob, InversePagurovaDistribution) {
       {"w 0, p 0.95", 6, 12, 0.0, 0.95},
       {"p 0.5", 9, 14, 0.3, 0.5},
       {"f2 0, invalid", 9, 0, 0.3, 0.975},
+      {"f1 NaN", kNaN, 14, 0.3, 0.975},
+      {"f2 NaN", 9, kNaN, 0.3, 0.975},
+      {"w NaN", 9, 14, kNaN, 0.975},
+      {"p NaN", 9, 14, 0.3, kNaN},
+      {"p 1.1, outside [0, 1]", 9, 14, 0.3, 1.1},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.f1, c.f2, c.w, c.p));
 }
@@ -249,6 +286,7 @@ GOLDEN(tailprob, LambdaDistribution) {
       {"lambda 0.1, negative truncated sum", 0.1},
       {"lambda -1", -1.0},
       {"lambda +inf", kInf},
+      {"lambda NaN", kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.l));
 }
@@ -284,6 +322,7 @@ GOLDEN(tailprob, SmirnovGrubbsDistribution) {
       {"n 32767, largest", 32767, 0.05},
       {"n 2, invalid", 2, 0.05},
       {"alpha 1, invalid", 10, 1.0},
+      {"alpha NaN", 10, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.n, c.alpha));
 }
@@ -301,6 +340,7 @@ GOLDEN(tailprob, ThompsonDistribution) {
       {"n 32767, largest", 32767, 0.01},
       {"n 2, invalid", 2, 0.05},
       {"alpha 0, invalid", 10, 0.0},
+      {"alpha NaN", 10, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.n, c.alpha));
 }
@@ -318,17 +358,18 @@ GOLDEN(tailprob, RangeStudentDistribution) {
       {"q 11.24, k 20, nu 3", 11.24, 20, 3},
       {"q 8.331, k 3, nu 2", 8.331, 3, 2},
       {"q 5, k 2, nu 1", 5.0, 2, 1},
-      {"q 30, k 5, nu 1 (tail formula)", 30.0, 5, 1},
-      {"q 45, k 40, nu 1 (tail formula, k >= 20)", 45.0, 40, 1},
-      {"q 3.31, k 3, nu 25 (last panelled nu)", 3.31, 3, 25},
-      {"q 3.31, k 3, nu 26 (first spread nu)", 3.31, 3, 26},
+      {"q 30, k 5, nu 1, upper tail", 30.0, 5, 1},
+      {"q 45, k 40, nu 1, upper tail", 45.0, 40, 1},
+      {"q 3.31, k 3, nu 25 (last adaptive nu)", 3.31, 3, 25},
+      {"q 3.31, k 3, nu 26 (first 100-panel nu)", 3.31, 3, 26},
       {"q 5.5, k 100, nu 120", 5.5, 100, 120},
       {"q 3.314, k 3, nu 32767", 3.314, 3, 32767},
       {"q 0", 0.0, 4, 10},
-      {"q 50, k 3, nu 10 (clamped)", 50.0, 3, 10},
+      {"q 50, k 3, nu 10, near 1", 50.0, 3, 10},
       {"q -1", -1.0, 4, 10},
       {"k 1, invalid", 3.0, 1, 10},
       {"nu 0, invalid", 3.0, 3, 0},
+      {"q NaN", kNaN, 3, 10},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.q, c.k, c.nu));
 }
@@ -347,6 +388,7 @@ GOLDEN(tailprob, DunnDistribution) {
       {"z 0, below the largest level", 0.0, 3},
       {"z 3, k 100", 3.0, 100},
       {"k 1, invalid", 2.0, 1},
+      {"z NaN", kNaN, 4},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.z, c.k));
 }

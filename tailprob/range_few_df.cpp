@@ -1,0 +1,185 @@
+// The studentized range distribution on few error degrees of freedom
+// (nu <= 25), where the density of s = sqrt(chi²/nu) is too wide and
+// P_k(q s) too steep for the fixed 50-panel rule: an adaptive Gauss-Kronrod
+// rule in ln s over the region where the density lives, with P_k formed by
+// Gauss-Legendre panels.
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "tailprob/statistic_distributions.hpp"
+
+namespace tailprob {
+
+namespace {
+
+constexpr double kSqrtHalf = 0.70710678118654752440;
+constexpr double kInvSqrt2Pi = 0.39894228040143267794;
+constexpr double kSqrtPi = 1.77245385090551602730;
+
+// Eight-point Gauss-Legendre nodes and weights on [-1, 1] (positive half).
+constexpr std::array<double, 4> kGl8Node = {0.18343464249564980494, 0.52553240991632898582,
+                                            0.79666647741362673959, 0.96028985649753623168};
+constexpr std::array<double, 4> kGl8Weight = {0.36268378337836198297, 0.31370664587788728734,
+                                              0.22238103445337447054, 0.10122853629037625915};
+
+// Gauss-Kronrod 7-15 nodes on [-1, 1] (positive half, centre last) and the
+// weights of the Kronrod and of the embedded Gauss rule.
+constexpr std::array<double, 8> kKronrodNode = {
+    0.99145537112081263921, 0.94910791234275852453, 0.86486442335976907279,
+    0.74153118559939443986, 0.58608723546769113029, 0.40584515137739716691,
+    0.20778495500789846760, 0.0};
+constexpr std::array<double, 8> kKronrodWeight = {
+    0.02293532201052922496, 0.06309209262997855329, 0.10479001032225018384,
+    0.14065325971552591875, 0.16900472663926790283, 0.19035057806478540991,
+    0.20443294007529889241, 0.20948214108472782801};
+constexpr std::array<double, 4> kGauss7Weight = {0.12948496616886969327, 0.27970539148927666790,
+                                                 0.38183005050511894495, 0.41795918367346938776};
+
+// Standard normal lower and upper tails.
+double LowerTail(double x) { return 0.5 * std::erfc(-x * kSqrtHalf); }
+double UpperTail(double x) { return 0.5 * std::erfc(x * kSqrtHalf); }
+
+// ln Γ(nu/2) as the sum of the logarithms of the factors of Γ(nu/2).
+double LogGammaHalf(int nu) {
+  double lg = nu % 2 == 0 ? 0.0 : std::log(kSqrtPi);
+  for (double t = nu % 2 == 0 ? 2.0 : 1.5; t <= nu / 2.0; t += 1) lg += std::log(t - 1);
+  return lg;
+}
+
+// P(S > s) for S = sqrt(chi²_nu / nu): the chi-square upper tail at nu s²,
+// in closed form for whole nu.
+double ChiUpperTail(double s, int nu) {
+  const double x = nu * s * s / 2;
+  double sum = 0, term;
+  if (nu % 2 == 0) {
+    term = std::exp(-x);
+    for (int j = 0; j < nu / 2; ++j) {
+      sum += term;
+      term *= x / (j + 1);
+    }
+    return sum < 1 ? sum : 1;
+  }
+  sum = std::erfc(std::sqrt(x));
+  term = std::exp(-x) * std::sqrt(x) * 2 / kSqrtPi;  // e^-x x^(1/2) / Γ(3/2)
+  for (int j = 0; j < (nu - 1) / 2; ++j) {
+    sum += term;
+    term *= x / (j + 1.5);
+  }
+  return sum < 1 ? sum : 1;
+}
+
+// P_k(w) = k ∫ φ(z) (Φ(z + w) - Φ(z))^(k-1) dz by eight-point Gauss-Legendre
+// on the 14 unit panels of [-7, 7] (beyond, k Φ(-7) is below 1.3e-10 for
+// k <= 100), with the normal tails at the nodes formed once.
+class NormalRange {
+ public:
+  explicit NormalRange(int k) : k_(k) {
+    int i = 0;
+    for (int panel = 0; panel < 14; ++panel) {
+      const double centre = -6.5 + panel;
+      for (int j = 0; j < 4; ++j) {
+        for (double sign : {-1.0, 1.0}) {
+          const double z = centre + sign * kGl8Node[j] * 0.5;
+          z_[i] = z;
+          weight_[i] = kGl8Weight[j] * 0.5 * kInvSqrt2Pi * std::exp(-z * z / 2);
+          lower_[i] = LowerTail(z);
+          upper_[i] = UpperTail(z);
+          ++i;
+        }
+      }
+    }
+  }
+  double operator()(double w) const {
+    if (!(w > 0)) return 0;
+    // 1 - P_k(w) <= C(k, 2) P(|Z1 - Z2| > w): from w = 13 on below 1e-16
+    // for k <= 100, and 3e-11 for every k of a 16-bit count.
+    if (w >= 13) return 1;
+    double sum = 0;
+    for (int i = 0; i < kNodes; ++i) {
+      const double z = z_[i];
+      // The difference of the two tails on the side where they are small.
+      const double d = z > 0 ? upper_[i] - UpperTail(z + w) : LowerTail(z + w) - lower_[i];
+      if (d > 0) sum += weight_[i] * std::pow(d, k_ - 1);
+    }
+    const double p = k_ * sum;
+    return p < 1 ? p : 1;
+  }
+
+ private:
+  static constexpr int kNodes = 112;
+  int k_;
+  std::array<double, kNodes> z_, weight_, lower_, upper_;
+};
+
+// Adaptive Gauss-Kronrod 7-15 integration of f over [a, b] to an absolute
+// tolerance: from four equal pieces, the one of largest error estimate is
+// halved until the estimates add up to at most tol, or 400 pieces are in
+// use.
+template <class F>
+double AdaptiveKronrod(F f, double a, double b, double tol) {
+  struct Piece {
+    double a, b, value, error;
+  };
+  const auto rule = [&f](double lo, double hi) {
+    const double centre = (lo + hi) / 2, half = (hi - lo) / 2;
+    const double fc = f(centre);
+    double kronrod = fc * kKronrodWeight[7], gauss = fc * kGauss7Weight[3];
+    for (int j = 0; j < 7; ++j) {
+      const double sum = f(centre - half * kKronrodNode[j]) + f(centre + half * kKronrodNode[j]);
+      kronrod += kKronrodWeight[j] * sum;
+      if (j % 2 == 1) gauss += kGauss7Weight[j / 2] * sum;
+    }
+    return Piece{lo, hi, kronrod * half, std::fabs((kronrod - gauss) * half)};
+  };
+  constexpr int kMaxPieces = 400;
+  std::array<Piece, kMaxPieces> pieces;
+  constexpr int kStart = 4;
+  int count = 0;
+  for (int i = 0; i < kStart; ++i)
+    pieces[count++] = rule(a + (b - a) * i / kStart, i + 1 == kStart ? b : a + (b - a) * (i + 1) / kStart);
+  for (;;) {
+    double error = 0;
+    int worst = 0;
+    for (int i = 0; i < count; ++i) {
+      error += pieces[i].error;
+      if (pieces[i].error > pieces[worst].error) worst = i;
+    }
+    if (error <= tol || count + 1 >= kMaxPieces) break;
+    const Piece p = pieces[worst];
+    const double mid = (p.a + p.b) / 2;
+    pieces[worst] = rule(p.a, mid);
+    pieces[count++] = rule(mid, p.b);
+  }
+  double value = 0;
+  for (int i = 0; i < count; ++i) value += pieces[i].value;
+  return value;
+}
+
+}  // namespace
+
+double RangeStudentDistributionFewDf(double q, short k, short nu) {
+  if (q == 0) return 0;
+  const NormalRange normal_range(k);
+  // ln of the density of s times s (the Jacobian of u = ln s):
+  // ln c + nu ln s - nu s²/2, c = nu^(nu/2) / (Γ(nu/2) 2^(nu/2 - 1)).
+  const double log_c = nu / 2.0 * std::log(static_cast<double>(nu)) - LogGammaHalf(nu) -
+                       (nu / 2.0 - 1) * std::log(2.0);
+  // Below s_lo the mass of s is under 1e-11 (P(a, x) <= x^a / Γ(a + 1));
+  // above s_up under 1e-13.  Beyond 13/q, P_k(q s) is 1 and the integral
+  // there is the tail of s.
+  const double s_lo = std::sqrt(2.0 / nu) *
+                      std::exp((std::log(1e-11) + LogGammaHalf(nu + 2)) / nu);
+  double s_up = 1;
+  while (ChiUpperTail(s_up, nu) > 1e-13) s_up += 0.125;
+  const double s_hi = std::fmin(s_up, 13 / q);
+  if (!(s_hi > s_lo)) return ChiUpperTail(s_hi, nu);
+  const auto f = [&](double u) {
+    const double s = std::exp(u);
+    return normal_range(q * s) * std::exp(log_c + nu * u - nu * s * s / 2);
+  };
+  const double p = AdaptiveKronrod(f, std::log(s_lo), std::log(s_hi), 1e-9) + ChiUpperTail(s_hi, nu);
+  return p < 1 ? p : 1;
+}
+
+}  // namespace tailprob
