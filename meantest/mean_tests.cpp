@@ -8,7 +8,6 @@
 #include "meantest/sums.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/pagurova.hpp"
-#include "statsuite/meantest.h"
 
 namespace meantest {
 namespace {
@@ -100,25 +99,3 @@ double PagurovaTest(const double* x, short n1, const double* y, short n2, double
 
 }  // namespace meantest
 
-extern "C" {
-
-double StudentTest(const double* x, short n, const double* mu, double* out) {
-  return meantest::StudentTest(x, n, *mu, out);
-}
-double StudentPairedTest(const double* x, short n, const double* y, double* out) {
-  return meantest::StudentPairedTest(x, n, y, out);
-}
-double StudentUnpairedTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::StudentUnpairedTest(x, n1, y, n2, out);
-}
-double WelchTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::WelchTest(x, n1, y, n2, out);
-}
-double CochranCoxTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::CochranCoxTest(x, n1, y, n2, out);
-}
-double PagurovaTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::PagurovaTest(x, n1, y, n2, out);
-}
-
-}  // extern "C"

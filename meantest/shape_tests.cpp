@@ -6,7 +6,6 @@
 #include "meantest/meantest.hpp"
 #include "meantest/sums.hpp"
 #include "numcore/gamma_beta.hpp"
-#include "statsuite/meantest.h"
 
 namespace meantest {
 namespace {
@@ -95,19 +94,3 @@ double Transgression(const double* x, short n1, const double* y, short n2) {
 
 }  // namespace meantest
 
-extern "C" {
-
-double FTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::FTest(x, n1, y, n2, out);
-}
-double CramerTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::CramerTest(x, n1, y, n2, out);
-}
-double ChenTest(const double* x, short n, const double* mu, double* out) {
-  return meantest::ChenTest(x, n, *mu, out);
-}
-double Transgression(const double* x, short n1, const double* y, short n2) {
-  return meantest::Transgression(x, n1, y, n2);
-}
-
-}  // extern "C"

@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -37,11 +36,3 @@ double AsinhML(const double* x, short n, double theta) {
 double Asinh(const double* x, short n) { return EstimateParameter<AsinhFamily, Form::Exported>(x, n); }
 
 }  // namespace normalize
-
-extern "C" double Asinh(const double* x, short n) { return normalize::Asinh(x, n); }
-extern "C" double AsinhML(const double* x, short n, double theta) {
-  return normalize::AsinhML(x, n, theta);
-}
-extern "C" double AsinhTransform(double x, double theta) {
-  return normalize::AsinhTransform(x, theta);
-}

@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -36,11 +35,3 @@ double BoxCoxML(const double* x, short n, double lambda) {
 double BoxCox(const double* x, short n) { return EstimateParameter<BoxCoxFamily, Form::Stable>(x, n); }
 
 }  // namespace normalize
-
-extern "C" double BoxCox(const double* x, short n) { return normalize::BoxCox(x, n); }
-extern "C" double BoxCoxML(const double* x, short n, double lambda) {
-  return normalize::BoxCoxML(x, n, lambda);
-}
-extern "C" double BoxCoxTransform(double x, double lambda) {
-  return normalize::BoxCoxTransform(x, lambda);
-}

@@ -4,7 +4,6 @@
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
 #include "numcore/matrix.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -49,11 +48,3 @@ double JohnDraper(const double* x, short n) {
 }
 
 }  // namespace normalize
-
-extern "C" double JohnDraper(const double* x, short n) { return normalize::JohnDraper(x, n); }
-extern "C" double JohnDraperML(const double* x, short n, double lambda) {
-  return normalize::JohnDraperML(x, n, lambda);
-}
-extern "C" double JohnDraperTransform(double x, double lambda) {
-  return normalize::JohnDraperTransform(x, lambda);
-}

@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -36,11 +35,3 @@ double ManlyML(const double* x, short n, double lambda) {
 double Manly(const double* x, short n) { return EstimateParameter<ManlyFamily, Form::Stable>(x, n); }
 
 }  // namespace normalize
-
-extern "C" double Manly(const double* x, short n) { return normalize::Manly(x, n); }
-extern "C" double ManlyML(const double* x, short n, double lambda) {
-  return normalize::ManlyML(x, n, lambda);
-}
-extern "C" double ManlyTransform(double x, double lambda) {
-  return normalize::ManlyTransform(x, lambda);
-}

@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -50,11 +49,3 @@ double YeoJohnson(const double* x, short n) {
 }
 
 }  // namespace normalize
-
-extern "C" double YeoJohnson(const double* x, short n) { return normalize::YeoJohnson(x, n); }
-extern "C" double YeoJohnsonML(const double* x, short n, double lambda) {
-  return normalize::YeoJohnsonML(x, n, lambda);
-}
-extern "C" double YeoJohnsonTransform(double x, double lambda) {
-  return normalize::YeoJohnsonTransform(x, lambda);
-}

@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -36,13 +35,3 @@ double ZellnerRevankar(const double* x, short n) {
 }
 
 }  // namespace normalize
-
-extern "C" double ZellnerRevankar(const double* x, short n) {
-  return normalize::ZellnerRevankar(x, n);
-}
-extern "C" double ZellnerRevankarML(const double* x, short n, double theta) {
-  return normalize::ZellnerRevankarML(x, n, theta);
-}
-extern "C" double ZellnerRevankarTransform(double x, double theta) {
-  return normalize::ZellnerRevankarTransform(x, theta);
-}

@@ -9,6 +9,7 @@
  * level L = P(T <= t) of the non-negative statistic t, between 0.5 and 1.
  * It is not a p-value: the two-sided p-value is 2*(1 - L), the one-sided
  * p-value (in the direction of the observed difference) is 1 - L.
+ * A null `out` is allowed and not written.
  *
  * Zero variance.  When a function's variance term is zero, `out` receives
  * 0.5 and the result is 0 (even when the means differ).  A sample whose
