@@ -1,15 +1,21 @@
-// The exported C functions of meantest: each reads its hypothesised mean
-// through its pointer, calls the internal test and writes the level through
-// `out` unless it is null.  Nothing here allocates or throws; the guard
-// keeps the boundary sealed all the same.
+// The exported C functions of meantest: each refuses NaN and infinite data
+// and a NaN hypothesised mean (NaN result and level), reads the mean through
+// its pointer, calls the internal test and writes the level through `out`
+// unless it is null.  Nothing here allocates or throws; the guard keeps the
+// boundary sealed all the same.
+#include <cmath>
+
 #include "meantest/meantest.hpp"
 #include "numcore/boundary.hpp"
 #include "statsuite/meantest.h"
 
 namespace {
 
+using numcore::AnyNonFinite;
 using numcore::GuardNaN;
+using numcore::kNaN;
 using numcore::Put;
+using numcore::PutNaN;
 
 using OneSample = double (*)(const double*, short, double, double*);
 using TwoSample = double (*)(const double*, short, const double*, short, double*);
@@ -17,6 +23,10 @@ using TwoSample = double (*)(const double*, short, const double*, short, double*
 double RunOneSample(OneSample test, const double* x, short n, const double* mu, double* out) {
   return GuardNaN(
       [&] {
+        if (AnyNonFinite(x, n) || std::isnan(*mu)) {
+          PutNaN(out);
+          return kNaN;
+        }
         double level;
         const double r = test(x, n, *mu, &level);
         Put(out, level);
@@ -29,6 +39,10 @@ double RunTwoSample(TwoSample test, const double* x, short n1, const double* y, 
                     double* out) {
   return GuardNaN(
       [&] {
+        if (AnyNonFinite(x, n1) || AnyNonFinite(y, n2)) {
+          PutNaN(out);
+          return kNaN;
+        }
         double level;
         const double r = test(x, n1, y, n2, &level);
         Put(out, level);
@@ -71,7 +85,10 @@ double ChenTest(const double* x, short n, const double* mu, double* out) {
   return RunOneSample(meantest::ChenTest, x, n, mu, out);
 }
 double Transgression(const double* x, short n1, const double* y, short n2) {
-  return GuardNaN([&] { return meantest::Transgression(x, n1, y, n2); });
+  return GuardNaN([&] {
+    if (AnyNonFinite(x, n1) || AnyNonFinite(y, n2)) return kNaN;
+    return meantest::Transgression(x, n1, y, n2);
+  });
 }
 
 }  // extern "C"

@@ -1,6 +1,11 @@
 // The exported C functions of normalize: thin shims over the internal
-// estimates, log-likelihoods and transforms.  Nothing here allocates or
-// throws; the guard keeps the boundary sealed all the same.
+// estimates, log-likelihoods and transforms.  A NaN in the sample or the
+// parameter, or an infinite sample value (its transform leaves the sums
+// without meaning), gives NaN before any search or sum starts.  Nothing
+// here allocates or throws; the guard keeps the boundary sealed all the
+// same.
+#include <cmath>
+
 #include "normalize/normalize.hpp"
 #include "numcore/boundary.hpp"
 #include "statsuite/normalize.h"
@@ -12,13 +17,17 @@ using Likelihood = double (*)(const double*, short, double);
 using Transform = double (*)(double, double);
 
 double RunEstimate(Estimate f, const double* x, short n) {
-  return numcore::GuardNaN([&] { return f(x, n); });
+  return numcore::GuardNaN([&] { return numcore::AnyNonFinite(x, n) ? numcore::kNaN : f(x, n); });
 }
 double RunLikelihood(Likelihood f, const double* x, short n, double lambda) {
-  return numcore::GuardNaN([&] { return f(x, n, lambda); });
+  return numcore::GuardNaN([&] {
+    return numcore::AnyNonFinite(x, n) || std::isnan(lambda) ? numcore::kNaN : f(x, n, lambda);
+  });
 }
 double RunTransform(Transform f, double x, double lambda) {
-  return numcore::GuardNaN([&] { return f(x, lambda); });
+  return numcore::GuardNaN([&] {
+    return std::isnan(x) || std::isnan(lambda) ? numcore::kNaN : f(x, lambda);
+  });
 }
 
 }  // namespace

@@ -19,10 +19,17 @@
  * as zero when rounding makes it negative, and when a sample has fewer
  * than two values (its variance is 0/0).
  *
+ * NaN and infinite input.  A NaN in any value a function reads (x[0..n-1],
+ * y[0..n2-1]) or in the hypothesised mean *mu gives a NaN result and NaN in
+ * *out, before any other test (a sample of fewer than two values beside
+ * NaN data included).  An infinite data value leaves the sums and the
+ * variance without meaning and is treated the same way; so is a sample of
+ * copies of one infinite value, which is not "constant".  An infinite *mu
+ * is kept: StudentTest then returns +inf with level 1, and ChenTest's
+ * correction terms become inf - inf, so it gives NaN.
+ *
  * Bad input.  Nothing else is validated: pointers must be valid and hold
- * the counts given.  NaN data, and infinite values among other values of a
- * sample, give NaN results; a sample of copies of one infinite value counts
- * as constant (variance 0) like any other.  No input loops or traps.
+ * the counts given.  No input loops or traps.
  */
 #ifndef STATSUITE_MEANTEST_H
 #define STATSUITE_MEANTEST_H

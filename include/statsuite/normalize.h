@@ -23,8 +23,16 @@
  * single maximum inside the bracket the estimate lies within 1e-5 of it.
  * The exported Transform and ML functions use the formulas stated below.
  *
+ * NaN and infinite input.  A NaN in any sample value an estimate or a
+ * log-likelihood reads, or a NaN parameter of a log-likelihood or a
+ * transform, or a NaN x of a transform, gives NaN.  An infinite sample
+ * value gives NaN in an estimate and a log-likelihood (its transform makes
+ * the sums and the variance meaningless).  A transform of x = ±inf is
+ * computed by its formula (BoxCoxTransform(inf, 0.5) = inf; the literal
+ * asinh of −inf is −inf + inf, NaN).
+ *
  * Caller's limits: n >= 2, a sample that is not constant (v > 0), and the
- * family's domain.  Nothing is validated or reported.  Outside the limits
+ * family's domain.  Nothing else is validated or reported.  Outside the limits
  * the logarithms and powers produce NaN (or infinities): a log-likelihood is
  * then NaN or infinite, and an estimate still finishes its fixed number of
  * steps inside its bracket.  A comparison with NaN counts as a fall, so when

@@ -1,4 +1,5 @@
 // Golden cases of libmeantest.
+#include <cmath>
 #include <vector>
 
 #include "golden.hpp"
@@ -15,6 +16,12 @@ const double kTiesX[] = {2, 2, 2, 3, 3, 3, 3, 2, 2, 3, 2};
 const double kTiesY[] = {1, 4, 4, 1, 4, 1};
 // A right-skewed sample for the skewness correction.
 const double kSkewed[] = {0.2, 0.3, 0.3, 0.5, 0.6, 0.9, 1.4, 2.2, 3.9, 7.5};
+
+// kX and kY with one value NaN or infinite.
+const double kNaNX[] = {5.1, 4.8, 6.2, 5.5, NAN, 5.9, 6.4, 5.0, 5.7, 6.1};
+const double kNaNY[] = {6.3, 7.1, 5.9, 6.8, 7.4, 6.0, 8.2, NAN};
+const double kInfX[] = {5.1, 4.8, 6.2, 5.5, 4.8, 5.9, INFINITY, 5.0, 5.7, 6.1};
+const double kAllInf[] = {INFINITY, INFINITY, INFINITY};
 
 // The largest samples the 16-bit counts allow, on a grid (exact values).
 const std::vector<double>& LargeX() {
@@ -47,6 +54,11 @@ std::vector<TwoSamples> TwoSampleCases() {
       {"one value in x", kX, 1, kY, 8},
       {"empty x", kX, 0, kY, 8},
       {"32767 values each", LargeX().data(), 32767, LargeY().data(), 32767},
+      {"NaN in x", kNaNX, 10, kY, 8},
+      {"NaN in y", kX, 10, kNaNY, 8},
+      {"NaN in y, x of one value", kX, 1, kNaNY, 8},
+      {"infinite value in x", kInfX, 10, kY, 8},
+      {"x all +inf", kAllInf, 3, kY, 8},
   };
 }
 
@@ -80,6 +92,12 @@ std::vector<OneSample> OneSampleCases() {
       {"one value", kX, 1, 5},
       {"empty sample", kX, 0, 5},
       {"32767 values, mu 0.01", LargeX().data(), 32767, 0.01},
+      {"NaN value", kNaNX, 10, 5.2},
+      {"infinite value", kInfX, 10, 5.2},
+      {"all +inf", kAllInf, 3, 5.2},
+      {"NaN mu", kX, 10, NAN},
+      {"NaN mu, constant sample", kConstant, 5, NAN},
+      {"mu +inf", kX, 10, INFINITY},
   };
 }
 
@@ -112,6 +130,10 @@ GOLDEN(meantest, StudentPairedTest) {
       {"one pair", kX, kY, 1},
       {"no pairs", kX, kY, 0},
       {"32767 pairs", LargeX().data(), LargeY().data(), 32767},
+      {"NaN in x", kNaNX, kY, 8},
+      {"NaN in y", kX, kNaNY, 8},
+      {"infinite value in x", kInfX, kY, 8},
+      {"x all +inf", kAllInf, kY, 3},
   };
   for (const auto& c : cases) {
     double out = kUnset;

@@ -1,4 +1,5 @@
 // Golden cases of libnormalize.
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -16,6 +17,10 @@ const double kTies[] = {1, 2, 2, 4, 4, 4, 4, 2, 1, 4, 4, 2};
 // 1, 2, 4, ..., 128: Box-Cox's estimate is near 0.
 const double kGeometric[] = {1, 2, 4, 8, 16, 32, 64, 128};
 const double kConstant[] = {1.5, 1.5, 1.5, 1.5};
+// kPositive's first values with one NaN or infinite value.
+const double kNaN[] = {0.375867, 0.445376, NAN, 0.445956, 0.968001, 2.421507};
+const double kInf[] = {0.375867, 0.445376, 2.888966, 0.445956, 0.968001, INFINITY};
+const double kMinusInf[] = {-INFINITY, 0.445376, 2.888966, 0.445956, 0.968001, 2.421507};
 
 // The largest sample a 16-bit count allows, on a grid: positive and mixed.
 const std::vector<double>& LargePositive() {
@@ -46,6 +51,9 @@ std::vector<Sample> Samples(bool positive) {
       {"one value", main, 1},
       {"empty sample", main, 0},
       {"32767 values", positive ? LargePositive().data() : LargeMixed().data(), 32767},
+      {"NaN value", kNaN, 6},
+      {"+inf value", kInf, 6},
+      {"-inf value", kMinusInf, 6},
   };
 }
 
@@ -83,6 +91,10 @@ void RecordLikelihood(F f, bool positive, bool scale, golden::Recorder& g) {
       g.Case(name).Out("value", f(s.x, s.n, p));
     }
   }
+  g.Case("12 values, parameter NaN").Out("value", f(main, 12, NAN));
+  g.Case("NaN value, parameter 0.5").Out("value", f(kNaN, 6, 0.5));
+  g.Case("+inf value, parameter 0.5").Out("value", f(kInf, 6, 0.5));
+  g.Case("-inf value, parameter 0.5").Out("value", f(kMinusInf, 6, 0.5));
   g.Case("32767 values, parameter 0.5")
       .Out("value", f(positive ? LargePositive().data() : LargeMixed().data(), 32767, 0.5));
 }
@@ -93,7 +105,8 @@ void RecordTransform(F f, golden::Recorder& g) {
     double x, p;
   } cases[] = {{2.5, 0.5}, {-0.7, 0}, {0.7, 0}, {2.5, 0.3}, {4, 0.5},  {0, 0.5},
                {-0.0, 1},  {-1, 0.5}, {-1, 2},  {1, 1},     {1, 1e-8}, {-3, -1.5},
-               {3, -2},    {1e300, 2}, {800, 1}};
+               {3, -2},    {1e300, 2}, {800, 1}, {NAN, 0.5}, {1, NAN}, {0, NAN},
+               {INFINITY, 0.5}, {-INFINITY, 1}};
   for (const auto& c : cases) {
     char name[64];
     std::snprintf(name, sizeof name, "x %g, parameter %g", c.x, c.p);
