@@ -5,6 +5,21 @@
  * S = sum x and Q = sum x^2 in index order and use the one-pass mean
  * m = S/n and unbiased variance v = (Q - n*m*m)/(n - 1).
  *
+ * Offset data.  The one-pass form loses about log10(Q/(Q - n*m*m)) digits:
+ * all of them for data on a baseline far from their spread (timestamps,
+ * readings in grams).  Where Q exceeds 4096 times Q - n*m*m (or that is not
+ * positive), the sample's variance is the shifted two-pass sum (deviations
+ * from the first value, corrected for the rounding of their mean) over
+ * n - 1, and every difference of means (m1 - m2, m - mu, Chen's deviations
+ * x - m, Transgression's limits) is formed from the means about the first
+ * values, (x0 - y0) + (mean(x - x0) - mean(y - y0)).  So is the paired
+ * test's V when n*Q_d exceeds 4096 times it: V = n * the shifted sum of
+ * squares of the differences.  Elsewhere the one-pass arithmetic stands,
+ * bit for bit.  Every statistic and level then moves by less than 1e-13
+ * relative when all observations are shifted by 1e8 standard deviations
+ * (the one-pass form was 9 % off there), and a constant sample has
+ * variance exactly 0 at any offset.
+ *
  * Levels.  Unless stated otherwise, `out` receives a distribution-function
  * level L = P(T <= t) of the non-negative statistic t, between 0.5 and 1.
  * It is not a p-value: the two-sided p-value is 2*(1 - L), the one-sided
