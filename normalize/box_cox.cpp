@@ -22,6 +22,13 @@ struct BoxCoxFamily {
   // The Jacobian is (λ − 1)·Σ ln x, formed once for the whole sample.
   static double JacobianTerm(double x, double) { return std::log(x); }
   static double FinishJacobian(double sumLog, double lambda) { return (lambda - 1) * sumLog; }
+  static void StableTransformAndSlope(double x, double lambda, double& y, double& dy) {
+    const double l = std::log(x);
+    y = lambda == 0 ? l : std::expm1(lambda * l) / lambda;
+    dy = ExpSlope(l, lambda);
+  }
+  // ∂J/∂λ = Σ ln x.
+  static double JacobianSlopeTerm(double x, double) { return std::log(x); }
 };
 
 }  // namespace

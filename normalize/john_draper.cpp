@@ -31,6 +31,14 @@ struct JohnDraperFamily {
     return lambda == 0 ? std::log(1 / (a + 1)) : std::log(std::pow(a + 1, lambda - 1));
   }
   static double FinishJacobian(double sum, double) { return sum; }
+  static void StableTransformAndSlope(double x, double lambda, double& y, double& dy) {
+    const double s = numcore::SignOf(x);
+    const double l = std::log1p(std::fabs(x));
+    y = lambda == 0 ? s * l : s * std::expm1(lambda * l) / lambda;
+    dy = s * ExpSlope(l, lambda);
+  }
+  // ∂/∂λ of (λ − 1)·ln(a + 1).
+  static double JacobianSlopeTerm(double x, double) { return std::log1p(std::fabs(x)); }
 };
 
 }  // namespace

@@ -22,6 +22,12 @@ struct ManlyFamily {
   // ln(e^(λx)).
   static double JacobianTerm(double x, double lambda) { return std::log(std::exp(lambda * x)); }
   static double FinishJacobian(double sum, double) { return sum; }
+  static void StableTransformAndSlope(double x, double lambda, double& y, double& dy) {
+    y = lambda == 0 ? x : std::expm1(lambda * x) / lambda;
+    dy = ExpSlope(x, lambda);
+  }
+  // ∂/∂λ of λx.
+  static double JacobianSlopeTerm(double x, double) { return x; }
 };
 
 }  // namespace

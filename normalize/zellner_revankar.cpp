@@ -18,6 +18,12 @@ struct ZellnerRevankarFamily {
   // ln(1/x + 2θx).
   static double JacobianTerm(double x, double theta) { return std::log(1 / x + 2 * theta * x); }
   static double FinishJacobian(double sum, double) { return sum; }
+  static void StableTransformAndSlope(double x, double theta, double& y, double& dy) {
+    y = Transform(x, theta);
+    dy = x * x;
+  }
+  // ∂/∂θ of ln(1/x + 2θx).
+  static double JacobianSlopeTerm(double x, double theta) { return 2 * x * x / (1 + 2 * theta * x * x); }
 };
 
 }  // namespace
