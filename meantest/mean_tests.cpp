@@ -3,12 +3,14 @@
 // returns 0, otherwise it writes the distribution-function level of the
 // non-negative statistic t and returns t.
 #include <cmath>
+#include <cstddef>
 
 #include "meantest/meantest.hpp"
 #include "meantest/sums.hpp"
+#include "numcore/shifted_sums_of.hpp"
+#include "numcore/sums.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/pagurova.hpp"
-#include "statsuite/meantest.h"
 
 namespace meantest {
 namespace {
@@ -25,7 +27,7 @@ double StudentTest(const double* x, short n, double mu, double* out) {
   const SampleSums sx(x, n);
   const double v = sx.Variance();
   if (VanishingVariance(v, n)) return Sentinel(out);
-  const double t = std::fabs(sx.Mean() - mu) / std::sqrt(v / n);
+  const double t = std::fabs(MeanLess(sx, mu)) / std::sqrt(v / n);
   *out = numcore::TDistribution(n - 1, t);
   return t;
 }
@@ -41,7 +43,12 @@ double StudentPairedTest(const double* x, short n, const double* y, double* out)
     q += d * d;
     if (d != x[0] - y[0]) constant = false;
   }
-  const double v = constant ? 0 : n * q - s * s;
+  double v = constant ? 0 : n * q - s * s;
+  // Differences on a baseline of their own: n times their shifted sum of
+  // squares in place of the cancelled n*Q - S^2.
+  if (n >= 2 && !constant && numcore::Cancelled(v, n * q)) {
+    v = n * numcore::ShiftedSumOfSquaresOf(n, [&](std::ptrdiff_t i) { return x[i] - y[i]; });
+  }
   if (VanishingVariance(v, n)) return Sentinel(out);
   const double t = std::fabs(s) / std::sqrt(v / (n - 1));
   *out = numcore::TDistribution(n - 1, t);
@@ -53,7 +60,7 @@ double StudentUnpairedTest(const double* x, short n1, const double* y, short n2,
   const SampleSums sx(x, n1), sy(y, n2);
   const double s2 = ((n1 - 1) * sx.Variance() + (n2 - 1) * sy.Variance()) / (n1 + n2 - 2);
   if (VanishingVariance(s2, n1, n2)) return Sentinel(out);
-  const double t = std::fabs(sx.Mean() - sy.Mean()) / std::sqrt(s2 / n1 + s2 / n2);
+  const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(s2 / n1 + s2 / n2);
   *out = numcore::TDistribution(n1 + n2 - 2, t);
   return t;
 }
@@ -65,7 +72,7 @@ double WelchTest(const double* x, short n1, const double* y, short n2, double* o
   const double a = sx.Variance() / n1;
   const double b = sy.Variance() / n2;
   if (VanishingVariance(a + b, n1, n2)) return Sentinel(out);
-  const double t = std::fabs(sx.Mean() - sy.Mean()) / std::sqrt(a + b);
+  const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(a + b);
   const double df = (a + b) * (a + b) / (a * a / (n1 - 1) + b * b / (n2 - 1));
   *out = numcore::TDistribution(df, t);
   return t;
@@ -78,7 +85,7 @@ double CochranCoxTest(const double* x, short n1, const double* y, short n2, doub
   const double a = sx.Variance() / (n1 - 1);
   const double b = sy.Variance() / (n2 - 1);
   if (VanishingVariance(a + b, n1, n2)) return Sentinel(out);
-  const double t = std::fabs(sx.Mean() - sy.Mean()) / std::sqrt(a + b);
+  const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(a + b);
   const double df = (a + b) * (a + b) / (a * a / (n1 + 1) + b * b / (n2 + 1)) - 2;
   *out = numcore::TDistribution(df, t);
   return t;
@@ -92,7 +99,7 @@ double PagurovaTest(const double* x, short n1, const double* y, short n2, double
   const double g1 = v1 / (n1 - 1);
   const double g2 = v2 / (n2 - 1);
   if (VanishingVariance(g1 + g2, n1, n2)) return Sentinel(out);
-  const double t = std::fabs(sx.Mean() - sy.Mean()) / std::sqrt(v1 / n1 + v2 / n2);
+  const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(v1 / n1 + v2 / n2);
   // The bisection behind the level ends near 1 for a NaN target; keep NaN.
   *out = std::isnan(t) ? t : numcore::PagurovaDistribution(n1 - 1, n2 - 1, g1 / (g1 + g2), t);
   return t;
@@ -100,25 +107,3 @@ double PagurovaTest(const double* x, short n1, const double* y, short n2, double
 
 }  // namespace meantest
 
-extern "C" {
-
-double StudentTest(const double* x, short n, const double* mu, double* out) {
-  return meantest::StudentTest(x, n, *mu, out);
-}
-double StudentPairedTest(const double* x, short n, const double* y, double* out) {
-  return meantest::StudentPairedTest(x, n, y, out);
-}
-double StudentUnpairedTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::StudentUnpairedTest(x, n1, y, n2, out);
-}
-double WelchTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::WelchTest(x, n1, y, n2, out);
-}
-double CochranCoxTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::CochranCoxTest(x, n1, y, n2, out);
-}
-double PagurovaTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::PagurovaTest(x, n1, y, n2, out);
-}
-
-}  // extern "C"

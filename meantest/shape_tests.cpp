@@ -5,8 +5,8 @@
 
 #include "meantest/meantest.hpp"
 #include "meantest/sums.hpp"
+#include "numcore/shifted_sums_of.hpp"
 #include "numcore/gamma_beta.hpp"
-#include "statsuite/meantest.h"
 
 namespace meantest {
 namespace {
@@ -43,7 +43,7 @@ double CramerTest(const double* x, short n1, const double* y, short n2, double* 
   const double v = n2 * sx.Variance() + n1 * sy.Variance();
   if (VanishingVariance(v, n1, n2)) return Sentinel(out);
   const int nn = n1 * n2;
-  const double z = std::sqrt(nn) * std::fabs(sx.Mean() - sy.Mean()) / std::sqrt(v);
+  const double z = std::sqrt(nn) * std::fabs(MeanDifference(sx, sy)) / std::sqrt(v);
   *out = numcore::NormalDistribution(z);
   return z;
 }
@@ -59,15 +59,19 @@ double ChenTest(const double* x, short n, double mu, double* out) {
   if (VanishingVariance(v, n)) return Sentinel(out);
   double a = 0;
   if (n > 2) {
+    // On offset data the deviations are taken about the first value, so
+    // that they keep their digits.
+    const double k = sx.offset ? x[0] : 0;
+    const double c = sx.offset ? numcore::MeanAboutFirst(x, n) : m;
     double c3 = 0;
     for (short i = 0; i < n; ++i) {
-      const double d = x[i] - m;
+      const double d = sx.offset ? (x[i] - k) - c : x[i] - m;
       c3 += d * d * d;
     }
     const double g = n * c3 / (n - 1) / (n - 2) / v / std::sqrt(v);
     a = g * (1.0 / 6.0) / std::sqrt(n);
   }
-  const double t = (m - mu) / std::sqrt(v / n);
+  const double t = MeanLess(sx, mu) / std::sqrt(v / n);
   const double t1 = t + (2 * t * t + 1) * a + (t + 2 * t * t * t) * (4 * a * a);
   *out = numcore::NormalDistribution(t1);
   return t1;
@@ -80,14 +84,25 @@ double Transgression(const double* x, short n1, const double* y, short n2) {
   const SampleSums sx(x, n1), sy(y, n2);
   const double v1 = sx.Variance(), v2 = sy.Variance();
   if (VanishingVariance(v1, n1) || VanishingVariance(v2, n2)) return 0;
-  const double m1 = sx.Mean(), m2 = sy.Mean();
   const double s1 = std::sqrt(v1), s2 = std::sqrt(v2);
-  const double lower = m2 - 3 * s2;
-  const double upper = m1 + 3 * s1;
-  const double a = (lower - m1) / s1;
-  const double b = (upper - m2) / s2;
+  // The limits' distances from the other mean: L - m1 and U - m2, formed
+  // from the means' difference on offset data.
+  double below, above;
+  if (sx.offset || sy.offset) {
+    const double d = MeanDifference(sx, sy);
+    below = -d - 3 * s2;
+    above = d + 3 * s1;
+  } else {
+    const double m1 = sx.Mean(), m2 = sy.Mean();
+    const double lower = m2 - 3 * s2;
+    const double upper = m1 + 3 * s1;
+    below = lower - m1;
+    above = upper - m2;
+  }
+  const double a = below / s1;
+  const double b = above / s2;
   const auto h = [](double z) { return 2 * numcore::NormalDistribution(std::fabs(z)) - 1; };
-  if (lower > m1 || upper < m2) {
+  if (below > 0 || above < 0) {
     return (n1 * (0.5 - 0.5 * h(a)) + n2 * (0.5 - 0.5 * h(b))) / (n1 + n2);
   }
   return (n1 * (0.5 + 0.5 * h(a)) + n2 * (0.5 + 0.5 * h(b))) / (n1 + n2);
@@ -95,19 +110,3 @@ double Transgression(const double* x, short n1, const double* y, short n2) {
 
 }  // namespace meantest
 
-extern "C" {
-
-double FTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::FTest(x, n1, y, n2, out);
-}
-double CramerTest(const double* x, short n1, const double* y, short n2, double* out) {
-  return meantest::CramerTest(x, n1, y, n2, out);
-}
-double ChenTest(const double* x, short n, const double* mu, double* out) {
-  return meantest::ChenTest(x, n, *mu, out);
-}
-double Transgression(const double* x, short n1, const double* y, short n2) {
-  return meantest::Transgression(x, n1, y, n2);
-}
-
-}  // extern "C"

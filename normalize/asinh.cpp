@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -24,6 +23,32 @@ struct AsinhFamily {
     return -std::log(1 + theta * theta * x * x);
   }
   static double FinishJacobian(double sum, double) { return 0.5 * sum; }
+  // For the score: the accurate asinh, and ∂T/∂θ = x²·h(θx) with
+  // h(v) = (v/√(1 + v²) − asinh v)/v², by its series near 0 where the
+  // direct form cancels.
+  static void StableTransformAndSlope(double x, double theta, double& y, double& dy) {
+    const double v = theta * x;
+    y = std::asinh(v) / theta;
+    double h;
+    if (std::fabs(v) < 0.5) {
+      // Σ_{k>=1} b_k·2k/(2k + 1)·v^(2k−1), b_k = (−1)^k·C(2k, k)/4^k.
+      double b = 1, power = v, sum = 0;
+      for (int k = 1; k <= 30; ++k) {
+        b *= -(2.0 * k - 1) / (2.0 * k);
+        sum += b * (2.0 * k) / (2.0 * k + 1) * power;
+        power *= v * v;
+      }
+      h = sum;
+    } else {
+      h = (v / std::hypot(1.0, v) - std::asinh(v)) / (v * v);
+    }
+    dy = x * x * h;
+  }
+  // ∂/∂θ of −0.5·ln(1 + θ²x²).
+  static double JacobianSlopeTerm(double x, double theta) {
+    const double v = theta * x;
+    return -x * v / (1 + v * v);
+  }
 };
 
 }  // namespace
@@ -37,11 +62,3 @@ double AsinhML(const double* x, short n, double theta) {
 double Asinh(const double* x, short n) { return EstimateParameter<AsinhFamily, Form::Exported>(x, n); }
 
 }  // namespace normalize
-
-extern "C" double Asinh(const double* x, short n) { return normalize::Asinh(x, n); }
-extern "C" double AsinhML(const double* x, short n, double theta) {
-  return normalize::AsinhML(x, n, theta);
-}
-extern "C" double AsinhTransform(double x, double theta) {
-  return normalize::AsinhTransform(x, theta);
-}

@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -23,6 +22,13 @@ struct BoxCoxFamily {
   // The Jacobian is (λ − 1)·Σ ln x, formed once for the whole sample.
   static double JacobianTerm(double x, double) { return std::log(x); }
   static double FinishJacobian(double sumLog, double lambda) { return (lambda - 1) * sumLog; }
+  static void StableTransformAndSlope(double x, double lambda, double& y, double& dy) {
+    const double l = std::log(x);
+    y = lambda == 0 ? l : std::expm1(lambda * l) / lambda;
+    dy = ExpSlope(l, lambda);
+  }
+  // ∂J/∂λ = Σ ln x.
+  static double JacobianSlopeTerm(double x, double) { return std::log(x); }
 };
 
 }  // namespace
@@ -36,11 +42,3 @@ double BoxCoxML(const double* x, short n, double lambda) {
 double BoxCox(const double* x, short n) { return EstimateParameter<BoxCoxFamily, Form::Stable>(x, n); }
 
 }  // namespace normalize
-
-extern "C" double BoxCox(const double* x, short n) { return normalize::BoxCox(x, n); }
-extern "C" double BoxCoxML(const double* x, short n, double lambda) {
-  return normalize::BoxCoxML(x, n, lambda);
-}
-extern "C" double BoxCoxTransform(double x, double lambda) {
-  return normalize::BoxCoxTransform(x, lambda);
-}

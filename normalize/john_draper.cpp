@@ -4,7 +4,6 @@
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
 #include "numcore/matrix.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -32,6 +31,14 @@ struct JohnDraperFamily {
     return lambda == 0 ? std::log(1 / (a + 1)) : std::log(std::pow(a + 1, lambda - 1));
   }
   static double FinishJacobian(double sum, double) { return sum; }
+  static void StableTransformAndSlope(double x, double lambda, double& y, double& dy) {
+    const double s = numcore::SignOf(x);
+    const double l = std::log1p(std::fabs(x));
+    y = lambda == 0 ? s * l : s * std::expm1(lambda * l) / lambda;
+    dy = s * ExpSlope(l, lambda);
+  }
+  // ∂/∂λ of (λ − 1)·ln(a + 1).
+  static double JacobianSlopeTerm(double x, double) { return std::log1p(std::fabs(x)); }
 };
 
 }  // namespace
@@ -49,11 +56,3 @@ double JohnDraper(const double* x, short n) {
 }
 
 }  // namespace normalize
-
-extern "C" double JohnDraper(const double* x, short n) { return normalize::JohnDraper(x, n); }
-extern "C" double JohnDraperML(const double* x, short n, double lambda) {
-  return normalize::JohnDraperML(x, n, lambda);
-}
-extern "C" double JohnDraperTransform(double x, double lambda) {
-  return normalize::JohnDraperTransform(x, lambda);
-}

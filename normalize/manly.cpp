@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -23,6 +22,12 @@ struct ManlyFamily {
   // ln(e^(λx)).
   static double JacobianTerm(double x, double lambda) { return std::log(std::exp(lambda * x)); }
   static double FinishJacobian(double sum, double) { return sum; }
+  static void StableTransformAndSlope(double x, double lambda, double& y, double& dy) {
+    y = lambda == 0 ? x : std::expm1(lambda * x) / lambda;
+    dy = ExpSlope(x, lambda);
+  }
+  // ∂/∂λ of λx.
+  static double JacobianSlopeTerm(double x, double) { return x; }
 };
 
 }  // namespace
@@ -36,11 +41,3 @@ double ManlyML(const double* x, short n, double lambda) {
 double Manly(const double* x, short n) { return EstimateParameter<ManlyFamily, Form::Stable>(x, n); }
 
 }  // namespace normalize
-
-extern "C" double Manly(const double* x, short n) { return normalize::Manly(x, n); }
-extern "C" double ManlyML(const double* x, short n, double lambda) {
-  return normalize::ManlyML(x, n, lambda);
-}
-extern "C" double ManlyTransform(double x, double lambda) {
-  return normalize::ManlyTransform(x, lambda);
-}

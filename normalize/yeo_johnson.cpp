@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -33,6 +32,20 @@ struct YeoJohnsonFamily {
     return x >= 0 ? std::log(std::pow(x + 1, lambda - 1)) : std::log(std::pow(1 - x, 1 - lambda));
   }
   static double FinishJacobian(double sum, double) { return sum; }
+  // For x < 0, T = −B(2 − λ) with B(μ) = expm1(μl)/μ, so ∂T/∂λ = B'(2 − λ).
+  static void StableTransformAndSlope(double x, double lambda, double& y, double& dy) {
+    if (x >= 0) {
+      const double l = std::log1p(x);
+      y = lambda == 0 ? l : std::expm1(lambda * l) / lambda;
+      dy = ExpSlope(l, lambda);
+      return;
+    }
+    const double l = std::log1p(-x);
+    y = lambda == 2 ? -l : -std::expm1((2 - lambda) * l) / (2 - lambda);
+    dy = ExpSlope(l, 2 - lambda);
+  }
+  // ∂/∂λ of (λ − 1)·ln(x + 1) and of (1 − λ)·ln(1 − x).
+  static double JacobianSlopeTerm(double x, double) { return x >= 0 ? std::log1p(x) : -std::log1p(-x); }
 };
 
 }  // namespace
@@ -50,11 +63,3 @@ double YeoJohnson(const double* x, short n) {
 }
 
 }  // namespace normalize
-
-extern "C" double YeoJohnson(const double* x, short n) { return normalize::YeoJohnson(x, n); }
-extern "C" double YeoJohnsonML(const double* x, short n, double lambda) {
-  return normalize::YeoJohnsonML(x, n, lambda);
-}
-extern "C" double YeoJohnsonTransform(double x, double lambda) {
-  return normalize::YeoJohnsonTransform(x, lambda);
-}

@@ -3,7 +3,6 @@
 
 #include "normalize/normalize.hpp"
 #include "normalize/profile.hpp"
-#include "statsuite/normalize.h"
 
 namespace normalize {
 
@@ -19,6 +18,12 @@ struct ZellnerRevankarFamily {
   // ln(1/x + 2θx).
   static double JacobianTerm(double x, double theta) { return std::log(1 / x + 2 * theta * x); }
   static double FinishJacobian(double sum, double) { return sum; }
+  static void StableTransformAndSlope(double x, double theta, double& y, double& dy) {
+    y = Transform(x, theta);
+    dy = x * x;
+  }
+  // ∂/∂θ of ln(1/x + 2θx).
+  static double JacobianSlopeTerm(double x, double theta) { return 2 * x * x / (1 + 2 * theta * x * x); }
 };
 
 }  // namespace
@@ -36,13 +41,3 @@ double ZellnerRevankar(const double* x, short n) {
 }
 
 }  // namespace normalize
-
-extern "C" double ZellnerRevankar(const double* x, short n) {
-  return normalize::ZellnerRevankar(x, n);
-}
-extern "C" double ZellnerRevankarML(const double* x, short n, double theta) {
-  return normalize::ZellnerRevankarML(x, n, theta);
-}
-extern "C" double ZellnerRevankarTransform(double x, double theta) {
-  return normalize::ZellnerRevankarTransform(x, theta);
-}

@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
-#include <optional>
+#include <limits>
 
 #include "numcore/matrix.hpp"
 
@@ -23,112 +23,272 @@ inline constexpr std::ptrdiff_t kPivotCacheMax = 256;
 
 namespace detail {
 
+// Σ of the squared off-diagonal elements in the order OffDiagonalNorm visits
+// them: its square root is OffDiagonalNorm's value, bit for bit.
+template <class I>
+double OffDiagonalSquares(const double* A, I n) {
+  double sum = 0.0;
+  for (I j = 0; j < n; ++j) {
+    for (I i = 0; i < n; ++i) {
+      if (i == j) continue;
+      const double v = A[At(i, j, n)];
+      sum += v * v;
+    }
+  }
+  return sum;
+}
+
 // The pivot search of JacobiEigen, kept between rotations.  The literal
 // search scans the lower triangle column by column (i = 0 … n−2, rows
 // j = i+1 … n−1) from |A(1, 0)|, moving on a strictly greater magnitude: it
 // picks the first maximum of the non-NaN magnitudes in that order, or (0, 1)
 // when |A(1, 0)| is NaN.  Each column caches the row of its first maximum
-// (NaN skipped; −1 when there is none), so a search reads one value per
-// column.  A rotation of (p, q) changes columns p and q and rows p and q:
-// those two columns are rescanned, and every other column compares its two
-// changed entries with its cached maximum (an earlier row wins ties),
-// rescanning only when its cached row was p or q.
-//
-// The cache also counts the NaN off-diagonal elements of both triangles, so
-// that the convergence test can be skipped when it is certain to fail: with
-// no NaN and a largest magnitude above 2·tol (and far from underflow), the
-// norm, a rounded sum of squares that is at least the rounded square of
-// that magnitude, exceeds tol.
-template <class I>
-class PivotCache {
+// and that magnitude (NaN skipped; row and magnitude −1 when there is none),
+// so a search
+// reads one value per column.  A rotation of (p, q) changes columns p and q
+// and rows p and q: those two columns are rescanned, and every other column
+// offers its two changed entries to its cached maximum (an earlier row wins
+// ties), rescanning only when its cached row was p or q.
+class ColumnMaxima {
  public:
-  PivotCache(const double* A, std::ptrdiff_t n, std::ptrdiff_t* rows)
-      : A_(A), n_(n), row_(rows) {
-    for (std::ptrdiff_t i = 0; i + 1 < n; ++i) ScanColumn(i);
-    for (std::ptrdiff_t j = 0; j < n; ++j) {
-      for (std::ptrdiff_t i = 0; i < n; ++i) {
-        if (i != j && std::isnan(A[detail::At(i, j, n)])) ++nans_;
-      }
-    }
+  ColumnMaxima(const double* A, std::ptrdiff_t n, std::ptrdiff_t* rows, double* mags)
+      : A_(A), n_(n), row_(rows), mag_(mags) {
+    for (std::ptrdiff_t i = 0; i + 1 < n; ++i) Rescan(i);
   }
 
-  // The pivot (p, q), p < q, and its magnitude, as the literal scan finds it.
-  void Pivot(std::ptrdiff_t* p, std::ptrdiff_t* q, double* largest) const {
+  // The pivot (p, q), p < q, as the literal scan finds it: the first column
+  // whose cached maximum is the largest (a column without one holds −1).
+  void Pivot(std::ptrdiff_t* p, std::ptrdiff_t* q) const {
     *p = 0;
     *q = 1;
-    *largest = Mag(1, 0);
-    if (std::isnan(*largest)) return;
-    bool found = false;
-    for (std::ptrdiff_t i = 0; i + 1 < n_; ++i) {
-      const std::ptrdiff_t j = row_[i];
-      if (j < 0) continue;
-      const double mag = Mag(j, i);
-      if (!found || mag > *largest) {
-        found = true;
-        *largest = mag;
-        *p = i;
-        *q = j;
-      }
-    }
+    if (std::isnan(A_[At(1, 0, n_)])) return;
+    const double largest = Largest(mag_, 0, n_ - 1);
+    if (!(largest >= 0)) return;
+    std::ptrdiff_t i = 0;
+    while (mag_[i] != largest) ++i;
+    *p = i;
+    *q = row_[i];
   }
 
-  // Off-diagonal NaNs in rows and columns p and q (both triangles), each
-  // element counted once: called before and after a rotation.
-  long long NansAcross(std::ptrdiff_t p, std::ptrdiff_t q) const {
-    long long count = 0;
-    for (std::ptrdiff_t k = 0; k < n_; ++k) {
-      for (const std::ptrdiff_t r : {p, q}) {
-        if (k != r && std::isnan(A_[detail::At(k, r, n_)])) ++count;  // column r
-        if (k != r && k != p && k != q && std::isnan(A_[detail::At(r, k, n_)])) ++count;  // row r
+  // Column k (k ≠ p, q) after its entries in rows p and q became vp and vq.
+  // A cached maximum at row p or q that did not shrink stays the first
+  // maximum (earlier rows were smaller, later ones no larger); one that
+  // shrank makes the column rescan.
+  void Offer(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
+    if (k + 1 >= n_) return;
+    std::ptrdiff_t at = row_[k];
+    double m = mag_[k];
+    if (at == p || at == q) {
+      const double mag = std::fabs(at == p ? vp : vq);
+      if (!(mag >= m)) {
+        Rescan(k);
+        return;
       }
+      m = mag;
     }
-    return count;
-  }
-  void AdjustNans(long long before, long long after) { nans_ += after - before; }
-
-  // After the rotation of (p, q): the caches that the changed entries affect.
-  void Rotated(std::ptrdiff_t p, std::ptrdiff_t q) {
-    for (std::ptrdiff_t i = 0; i + 1 < n_; ++i) {
-      if (i == p || i == q || row_[i] == p || row_[i] == q) {
-        ScanColumn(i);
-        continue;
-      }
-      for (const std::ptrdiff_t r : {p, q}) {
-        if (r <= i) continue;
-        const double mag = Mag(r, i);
-        if (std::isnan(mag)) continue;
-        const std::ptrdiff_t at = row_[i];
-        if (at < 0 || mag > Mag(at, i) || (mag == Mag(at, i) && r < at)) row_[i] = r;
-      }
-    }
+    if (p > k) Take(std::fabs(vp), p, &m, &at);
+    if (q > k) Take(std::fabs(vq), q, &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
   }
 
-  // True when the norm test is certain to find the norm above tol.
-  bool NormSurelyAbove(double largest, double tol) const {
-    return nans_ == 0 && tol == tol && largest > 1e-150 && largest > 2.0 * tol;
+  // The first maximum of the non-NaN magnitudes of column i below the
+  // diagonal: their largest value, then the first row that holds it.
+  void Rescan(std::ptrdiff_t i) {
+    if (i + 1 >= n_) return;
+    const double* column = A_ + At(0, i, n_);
+    double best = -1;
+    {
+      double m0 = -1, m1 = -1, m2 = -1, m3 = -1;
+      std::ptrdiff_t j = i + 1;
+      for (; j + 4 <= n_; j += 4) {
+        const double a0 = std::fabs(column[j]), a1 = std::fabs(column[j + 1]);
+        const double a2 = std::fabs(column[j + 2]), a3 = std::fabs(column[j + 3]);
+        m0 = a0 > m0 ? a0 : m0;
+        m1 = a1 > m1 ? a1 : m1;
+        m2 = a2 > m2 ? a2 : m2;
+        m3 = a3 > m3 ? a3 : m3;
+      }
+      for (; j < n_; ++j) {
+        const double a0 = std::fabs(column[j]);
+        m0 = a0 > m0 ? a0 : m0;
+      }
+      m0 = m1 > m0 ? m1 : m0;
+      m2 = m3 > m2 ? m3 : m2;
+      best = m2 > m0 ? m2 : m0;
+    }
+    if (best < 0) {  // every entry NaN
+      row_[i] = -1;
+      mag_[i] = -1;
+      return;
+    }
+    std::ptrdiff_t j = i + 1;
+    while (std::fabs(column[j]) != best) ++j;
+    row_[i] = j;
+    mag_[i] = best;
   }
 
  private:
-  double Mag(std::ptrdiff_t j, std::ptrdiff_t i) const { return std::fabs(A_[detail::At(j, i, n_)]); }
-  void ScanColumn(std::ptrdiff_t i) {
-    std::ptrdiff_t at = -1;
-    double best = 0;
-    for (std::ptrdiff_t j = i + 1; j < n_; ++j) {
-      const double mag = Mag(j, i);
-      if (std::isnan(mag)) continue;
-      if (at < 0 || mag > best) {
-        best = mag;
-        at = j;
-      }
+  // The largest of mag[from .. to−1] (comparisons skip NaN; −1 when empty).
+  static double Largest(const double* mag, std::ptrdiff_t from, std::ptrdiff_t to) {
+    double m0 = -1, m1 = -1;
+    std::ptrdiff_t i = from;
+    for (; i + 2 <= to; i += 2) {
+      m0 = mag[i] > m0 ? mag[i] : m0;
+      m1 = mag[i + 1] > m1 ? mag[i + 1] : m1;
     }
-    row_[i] = at;
+    if (i < to) m0 = mag[i] > m0 ? mag[i] : m0;
+    return m1 > m0 ? m1 : m0;
+  }
+
+  // The entry of row r with magnitude mag against the maximum m at row at:
+  // a larger one, or an equal one from an earlier row, takes its place
+  // (a NaN never does; m = −1 with at = −1 means none yet).
+  static void Take(double mag, std::ptrdiff_t r, double* m, std::ptrdiff_t* at) {
+    const bool take = mag > *m || (mag == *m && r < *at);
+    *at = take ? r : *at;
+    *m = take ? mag : *m;
   }
 
   const double* A_;
   std::ptrdiff_t n_;
   std::ptrdiff_t* row_;
-  long long nans_ = 0;
+  double* mag_;
 };
+
+// JacobiEigen for orders the column cache serves (see there).  Besides the
+// cache, the norm test is decided from bounds where they can decide it: the
+// exact off-diagonal sum of squares T of the stored values is tracked from
+// the last full sum by the change of the rotated rows and columns,
+// `tracked` within `slack` (rounding of every square and sum bounded with
+// a wide margin).  Where tracked − slack proves the rounded norm above tol,
+// the full serial sum is skipped; otherwise it is formed exactly as the
+// plain algorithm forms it, decides, and restarts the tracking.  A NaN or
+// infinite element makes the tracked sum non-finite, which never decides.
+// Rows of indices not yet rotated may differ from their columns
+// (unsymmetric input); their old values are read for the tracking until
+// the index is rotated, after which row and column hold the same values.
+template <class I>
+I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long limit) {
+  const std::ptrdiff_t N = n;
+  std::ptrdiff_t rows[kPivotCacheMax];
+  double mags[kPivotCacheMax];
+  bool paired[kPivotCacheMax];  // row i equals column i off the diagonal
+  ColumnMaxima cache(A, N, rows, mags);
+  for (std::ptrdiff_t i = 0; i < N; ++i) {
+    paired[i] = true;
+    for (std::ptrdiff_t j = 0; j < N; ++j) {
+      if (j != i && !(A[At(i, j, N)] == A[At(j, i, N)])) {
+        paired[i] = false;
+        break;
+      }
+    }
+  }
+  constexpr double kEps = 0x1p-53;
+  const double threshold = tol * tol * (1 + 1e-9) + 1e-300;
+  const double squaresSlack = (static_cast<double>(N) * N + 8) * kEps * 1.01;
+  double tracked = std::numeric_limits<double>::quiet_NaN();
+  double slack = tracked;
+  long long applied = 0;
+  for (;;) {
+    std::ptrdiff_t p = 0, q = 1;
+    cache.Pivot(&p, &q);
+    const double a = A[At(p, q, N)];
+    const double app = A[At(p, p, N)];
+    const double aqq = A[At(q, q, N)];
+
+    const double theta =
+        app == aqq ? SignOf(a) * 0.7853981633974483 : 0.5 * std::atan(2.0 * a / (app - aqq));
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    const double c2 = c * c;
+    const double s2 = s * s;
+
+    // A <- G' A G as in the plain algorithm: columns p and q first, in
+    // passes free of branches around rows p and q (the diagonal and pivot
+    // entries are written below), then rows p and q, with the cache offered
+    // each column's two new entries.  The squares of the old and new
+    // off-diagonal values are summed for the tracking, in any order.
+    double* colp = A + At(0, p, N);
+    double* colq = A + At(0, q, N);
+    const double aqp = paired[p] || paired[q] ? a : A[At(q, p, N)];
+    double removed = 0, added = 0, removedRows = 0;
+    const auto rotate = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+      for (std::ptrdiff_t k = from; k < to; ++k) {
+        const double akp = colp[k];
+        const double akq = colq[k];
+        const double wkp = c * akp + s * akq;
+        const double wkq = -s * akp + c * akq;
+        colp[k] = wkp;
+        colq[k] = wkq;
+        removed += akp * akp + akq * akq;
+        added += wkp * wkp + wkq * wkq;
+      }
+    };
+    if (paired[p] && paired[q]) {
+      rotate(0, p);
+      rotate(p + 1, q);
+      rotate(q + 1, N);
+      removedRows = removed;  // the rows held the same values
+    } else {
+      for (std::ptrdiff_t k = 0; k < N; ++k) {
+        if (k == p || k == q) continue;
+        const double rp = A[At(p, k, N)], rq = A[At(q, k, N)];
+        removedRows += rp * rp + rq * rq;
+      }
+      rotate(0, p);
+      rotate(p + 1, q);
+      rotate(q + 1, N);
+    }
+    for (std::ptrdiff_t k = 0; k < N; ++k) {
+      if (k == p || k == q) continue;
+      A[At(p, k, N)] = colp[k];
+      A[At(q, k, N)] = colq[k];
+      cache.Offer(k, p, colp[k], q, colq[k]);
+    }
+    A[At(p, p, N)] = c2 * app + 2.0 * a * c * s + s2 * aqq;
+    A[At(q, q, N)] = s2 * app - 2.0 * a * c * s + c2 * aqq;
+    const double apq = (c2 - s2) * a + c * s * (aqq - app);
+    A[At(q, p, N)] = apq;
+    A[At(p, q, N)] = apq;
+    paired[p] = paired[q] = true;
+    cache.Rescan(p);
+    cache.Rescan(q);
+    removed += removedRows + a * a + aqp * aqp;
+    added = 2.0 * (added + apq * apq);
+
+    *rotations = static_cast<I>(*rotations + 1);
+    ++applied;
+
+    // V <- V G on columns p and q, as in the plain algorithm.
+    double* vp = V + At(0, p, N);
+    double* vq = V + At(0, q, N);
+    for (std::ptrdiff_t r = 0; r < N; ++r) {
+      const double x = vp[r];
+      const double y = vq[r];
+      vp[r] = (0.0 + x * c) + y * s;
+      vq[r] = (0.0 + x * -s) + y * c;
+    }
+
+    // The norm test: the plain one unless the bounds decide it.
+    tracked += added - removed;
+    slack += (4.0 * N + 16) * kEps * (added + removed) + 4 * kEps * std::fabs(tracked) + 1e-300;
+    bool above = false;
+    if (std::isfinite(tracked) && std::isfinite(slack)) {
+      // A finite tracked sum leaves no NaN among the elements, so a negative
+      // tolerance is always exceeded.
+      if (tol < 0) above = true;
+      else if (tol >= 0) above = (tracked - slack) * (1 - 1e-9) - 1e-300 > threshold;
+    }
+    if (!above) {
+      const double sum = OffDiagonalSquares(A, n);
+      if (!(std::sqrt(sum) > tol)) return 0;
+      tracked = sum;
+      slack = squaresSlack * sum + 1e-300;
+    }
+    if (applied >= limit) return static_cast<I>(-3);
+  }
+}
 
 }  // namespace detail
 
@@ -165,36 +325,26 @@ I JacobiEigen(double* A, SameIndex<I> n, double tol, I* rotations, double* V) {
   MatIdentity(V, n);
   *rotations = 0;
   const long long limit = kJacobiRotationsPerElement * n * n;
+  // Orders the column cache serves (every 16-bit order) take the cached
+  // search and the bounded norm test; larger ones (only the 32-bit instance
+  // can pass them) run the plain scans below.
+  if (n <= kPivotCacheMax) return detail::JacobiCached<I>(A, n, tol, rotations, V, limit);
   long long applied = 0;
-  // The pivot search and the convergence test are served by a cache of
-  // column maxima (see PivotCache), held on the stack; larger matrices than
-  // it serves (only the 32-bit instance can pass them) run the plain scans.
-  std::ptrdiff_t rows[kPivotCacheMax];
-  std::optional<detail::PivotCache<I>> cache;
-  if (n <= kPivotCacheMax) cache.emplace(A, static_cast<std::ptrdiff_t>(n), rows);
   for (;;) {
     // Pivot search over the flat indices p*n + q, p < q.
     I p = 0;
     I q = 1;
     double largest = std::fabs(A[At(1, 0, n)]);
-    if (cache) {
-      std::ptrdiff_t cp = 0, cq = 1;
-      cache->Pivot(&cp, &cq, &largest);
-      p = static_cast<I>(cp);
-      q = static_cast<I>(cq);
-    } else {
-      for (I i = 0; i < n - 1; ++i) {
-        for (I j = i + 1; j < n; ++j) {
-          const double mag = std::fabs(A[At(j, i, n)]);
-          if (mag > largest) {
-            largest = mag;
-            p = i;
-            q = j;
-          }
+    for (I i = 0; i < n - 1; ++i) {
+      for (I j = i + 1; j < n; ++j) {
+        const double mag = std::fabs(A[At(j, i, n)]);
+        if (mag > largest) {
+          largest = mag;
+          p = i;
+          q = j;
         }
       }
     }
-    const long long nansBefore = cache ? cache->NansAcross(p, q) : 0;
     const double a = A[At(p, q, n)];
     const double app = A[At(p, p, n)];
     const double aqq = A[At(q, q, n)];
@@ -237,18 +387,7 @@ I JacobiEigen(double* A, SameIndex<I> n, double tol, I* rotations, double* V) {
       V[At(r, q, n)] = (0.0 + vp * -s) + vq * c;
     }
 
-    // The norm test, unless the largest element after the rotation shows
-    // that the norm exceeds tol.
-    bool surelyAbove = false;
-    if (cache) {
-      cache->AdjustNans(nansBefore, cache->NansAcross(p, q));
-      cache->Rotated(p, q);
-      std::ptrdiff_t np = 0, nq = 1;
-      double next = 0;
-      cache->Pivot(&np, &nq, &next);
-      surelyAbove = cache->NormSurelyAbove(next, tol);
-    }
-    if (!surelyAbove && !(OffDiagonalNorm(A, n) > tol)) return 0;
+    if (!(OffDiagonalNorm(A, n) > tol)) return 0;
     if (applied >= limit) return static_cast<I>(-3);
   }
 }

@@ -145,7 +145,6 @@ TEST(OneSampleMeanTests, ZeroVarianceGivesTheSentinel) {
       {{9}, "one value: 0/0 variance"},
       {{0.1, 0.1, 0.1}, "one-pass variance rounds to -1.7e-18"},
       {{0.1, 0.1, 0.1, 0.1, 0.1}, "one-pass variance rounds to +1.7e-18, t would be 1.7e8"},
-      {Vec(3, std::numeric_limits<double>::infinity()), "copies of one infinite value are constant too"},
   };
   const double mu = 0;
   for (const auto& c : cases) {

@@ -24,12 +24,12 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"BoxCox", normalize::BoxCox, normalize::BoxCoxML, -2, 2, 22},
-    {"Asinh", normalize::Asinh, normalize::AsinhML, 1e-7, 2, 21},
-    {"ZellnerRevankar", normalize::ZellnerRevankar, normalize::ZellnerRevankarML, 1e-7, 1, 20},
-    {"YeoJohnson", normalize::YeoJohnson, normalize::YeoJohnsonML, -2, 2, 22},
-    {"JohnDraper", normalize::JohnDraper, normalize::JohnDraperML, -2, 2, 22},
-    {"Manly", normalize::Manly, normalize::ManlyML, -2, 2, 22},
+    {"BoxCox", normalize::BoxCox, normalize::BoxCoxML, -2, 2, 25},
+    {"Asinh", normalize::Asinh, normalize::AsinhML, 1e-7, 2, 24},
+    {"ZellnerRevankar", normalize::ZellnerRevankar, normalize::ZellnerRevankarML, 1e-7, 1, 23},
+    {"YeoJohnson", normalize::YeoJohnson, normalize::YeoJohnsonML, -2, 2, 25},
+    {"JohnDraper", normalize::JohnDraper, normalize::JohnDraperML, -2, 2, 25},
+    {"Manly", normalize::Manly, normalize::ManlyML, -2, 2, 25},
 };
 
 double EstimateOf(Estimate f, const Sample& x) { return f(x.data(), static_cast<short>(x.size())); }
@@ -81,12 +81,12 @@ TEST(Estimates, MatchTheReferenceMaximiser) {
        {0.7109, 0.6535, 0.6524, 0.825, 0.3213, 0.9108, 1.3979, 0.9318, 1.1671, 1.4313},
        0.511027281, "left-skewed logs"},
   };
-  for (const auto& c : cases) EXPECT_NEAR(EstimateOf(c.f, c.x), c.want, 1e-5) << c.why;
+  for (const auto& c : cases) EXPECT_NEAR(EstimateOf(c.f, c.x), c.want, 1e-7) << c.why;
 }
 
 TEST(Estimates, CentreOfAFinalBracketInsideTheBracket) {
   // Every estimate is lo + (k + 1/2)·w for a whole k, with w the bracket
-  // width halved once per step (at most 1e-6).
+  // width halved once per step (at most 2e-7).
   const Sample samples[] = {
       {0.7109, 0.6535, 0.6524, 0.825, 0.3213, 0.9108, 1.3979, 0.9318, 1.1671, 1.4313},
       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
@@ -94,8 +94,8 @@ TEST(Estimates, CentreOfAFinalBracketInsideTheBracket) {
   };
   for (const Family& f : kFamilies) {
     const double w = std::ldexp(f.hi - f.lo, -f.steps);
-    ASSERT_LE(w, 1e-6) << f.name;
-    ASSERT_GT(2 * w, 1e-6) << f.name << ": one step fewer would already stop";
+    ASSERT_LE(w, 2e-7) << f.name;
+    ASSERT_GT(2 * w, 2e-7) << f.name << ": one step fewer would already stop";
     for (const Sample& x : samples) {
       const double est = EstimateOf(f.estimate, x);
       EXPECT_GT(est, f.lo) << f.name;
@@ -126,7 +126,7 @@ TEST(Estimates, RisingAtAnEndReturnsWithinTheToleranceOfIt) {
   const Sample x = {1, 9, 9.5, 9.8, 10, 10, 9.9};
   const double est = EstimateOf(normalize::BoxCox, x);
   EXPECT_LT(est, 2);
-  EXPECT_GT(est, 2 - 1e-6);
+  EXPECT_GT(est, 2 - 2e-7);
 }
 
 }  // namespace

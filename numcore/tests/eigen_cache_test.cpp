@@ -185,6 +185,46 @@ TEST(JacobiCache, NaNAndInfiniteEntriesTogether) {
   }
 }
 
+// Inputs that the bounded norm test must treat like the plain one: signed
+// zeros among few levels, elements whose squares overflow, matrices whose
+// norm lies within rounding of the tolerance, and tiny elements whose
+// squares underflow.
+std::vector<double> EdgeMatrix(std::mt19937& rng, int n, int kind, double* tol) {
+  std::uniform_int_distribution<int> level(-2, 2);
+  std::uniform_int_distribution<int> coin(0, 1);
+  std::vector<double> a(static_cast<size_t>(n) * n);
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i <= j; ++i) {
+      double v;
+      if (kind == 0) v = level(rng) == 0 ? (coin(rng) ? 0.0 : -0.0) : 0.5 * level(rng);
+      else if (kind == 1) v = std::ldexp(level(rng), 600 + 8 * level(rng));
+      else if (kind == 2) v = i == j ? 1.0 + j : 1e-7 * level(rng);
+      else v = std::ldexp(level(rng), -540 + level(rng));
+      a[i + static_cast<size_t>(j) * n] = a[j + static_cast<size_t>(i) * n] = v;
+    }
+  }
+  if (kind == 0 && n > 1) a[1] = -a[1] == 0 ? -a[n] : a[1];  // a signed-zero mismatch
+  *tol = kind == 2 ? 1e-7 * std::sqrt(n * (n - 1) / 2.0) : kind == 3 ? 0x1p-1040 : 1e-6;
+  return a;
+}
+
+TEST(JacobiCache, SignedZerosOverflowAndTolerancesAtTheNorm) {
+  std::mt19937 rng(4181);
+  for (int trial = 0; trial < 800; ++trial) {
+    const int n = 2 + trial % 23;
+    const int kind = trial % 4;
+    double tol;
+    const auto a = EdgeMatrix(rng, n, kind, &tol);
+    Compare<short>(a, n, tol, "edge", trial);
+    // Tolerances just around the matrix's own norm after a few rotations.
+    if (kind == 2) {
+      Compare<short>(a, n, tol * (1 + 1e-15), "edge, tol above", trial);
+      Compare<short>(a, n, tol * (1 - 1e-15), "edge, tol below", trial);
+      Compare<short>(a, n, 0.0, "edge, tol 0", trial);
+    }
+  }
+}
+
 TEST(JacobiCache, SameRotationsAsTheFullScan) {
   std::mt19937 rng(181);
   const double tols[] = {1e-6, 1e-6, 1e-6, 0.0, -1.0, 3.0, std::nan("")};

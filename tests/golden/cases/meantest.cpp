@@ -1,4 +1,5 @@
 // Golden cases of libmeantest.
+#include <cmath>
 #include <vector>
 
 #include "golden.hpp"
@@ -15,6 +16,19 @@ const double kTiesX[] = {2, 2, 2, 3, 3, 3, 3, 2, 2, 3, 2};
 const double kTiesY[] = {1, 4, 4, 1, 4, 1};
 // A right-skewed sample for the skewness correction.
 const double kSkewed[] = {0.2, 0.3, 0.3, 0.5, 0.6, 0.9, 1.4, 2.2, 3.9, 7.5};
+
+// kX and kY with one value NaN or infinite.
+const double kNaNX[] = {5.1, 4.8, 6.2, 5.5, NAN, 5.9, 6.4, 5.0, 5.7, 6.1};
+const double kNaNY[] = {6.3, 7.1, 5.9, 6.8, 7.4, 6.0, 8.2, NAN};
+const double kInfX[] = {5.1, 4.8, 6.2, 5.5, 4.8, 5.9, INFINITY, 5.0, 5.7, 6.1};
+const double kAllInf[] = {INFINITY, INFINITY, INFINITY};
+
+// kX and kY on a baseline of 1e8, and a constant sample there.
+const double kOffsetX[] = {1e8 + 5.1, 1e8 + 4.8, 1e8 + 6.2, 1e8 + 5.5, 1e8 + 4.8,
+                           1e8 + 5.9, 1e8 + 6.4, 1e8 + 5.0, 1e8 + 5.7, 1e8 + 6.1};
+const double kOffsetY[] = {1e8 + 6.3, 1e8 + 7.1, 1e8 + 5.9, 1e8 + 6.8,
+                           1e8 + 7.4, 1e8 + 6.0, 1e8 + 8.2, 1e8 + 6.6};
+const double kOffsetConstant[] = {1e8 + 0.1, 1e8 + 0.1, 1e8 + 0.1, 1e8 + 0.1};
 
 // The largest samples the 16-bit counts allow, on a grid (exact values).
 const std::vector<double>& LargeX() {
@@ -47,6 +61,14 @@ std::vector<TwoSamples> TwoSampleCases() {
       {"one value in x", kX, 1, kY, 8},
       {"empty x", kX, 0, kY, 8},
       {"32767 values each", LargeX().data(), 32767, LargeY().data(), 32767},
+      {"offset data (both + 1e8)", kOffsetX, 10, kOffsetY, 8},
+      {"offset x, y near 0", kOffsetX, 10, kY, 8},
+      {"offset constant x", kOffsetConstant, 4, kOffsetY, 8},
+      {"NaN in x", kNaNX, 10, kY, 8},
+      {"NaN in y", kX, 10, kNaNY, 8},
+      {"NaN in y, x of one value", kX, 1, kNaNY, 8},
+      {"infinite value in x", kInfX, 10, kY, 8},
+      {"x all +inf", kAllInf, 3, kY, 8},
   };
 }
 
@@ -80,6 +102,14 @@ std::vector<OneSample> OneSampleCases() {
       {"one value", kX, 1, 5},
       {"empty sample", kX, 0, 5},
       {"32767 values, mu 0.01", LargeX().data(), 32767, 0.01},
+      {"offset data, mu 1e8 + 5.2", kOffsetX, 10, 1e8 + 5.2},
+      {"offset constant sample, mu 1e8", kOffsetConstant, 4, 1e8},
+      {"NaN value", kNaNX, 10, 5.2},
+      {"infinite value", kInfX, 10, 5.2},
+      {"all +inf", kAllInf, 3, 5.2},
+      {"NaN mu", kX, 10, NAN},
+      {"NaN mu, constant sample", kConstant, 5, NAN},
+      {"mu +inf", kX, 10, INFINITY},
   };
 }
 
@@ -112,6 +142,12 @@ GOLDEN(meantest, StudentPairedTest) {
       {"one pair", kX, kY, 1},
       {"no pairs", kX, kY, 0},
       {"32767 pairs", LargeX().data(), LargeY().data(), 32767},
+      {"offset pairs (both + 1e8)", kOffsetX, kOffsetY, 8},
+      {"differences on a baseline of 1e8", kOffsetX, kY, 8},
+      {"NaN in x", kNaNX, kY, 8},
+      {"NaN in y", kX, kNaNY, 8},
+      {"infinite value in x", kInfX, kY, 8},
+      {"x all +inf", kAllInf, kY, 3},
   };
   for (const auto& c : cases) {
     double out = kUnset;

@@ -1,4 +1,5 @@
 // Golden cases of libnormalize.
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -16,6 +17,31 @@ const double kTies[] = {1, 2, 2, 4, 4, 4, 4, 2, 1, 4, 4, 2};
 // 1, 2, 4, ..., 128: Box-Cox's estimate is near 0.
 const double kGeometric[] = {1, 2, 4, 8, 16, 32, 64, 128};
 const double kConstant[] = {1.5, 1.5, 1.5, 1.5};
+// kPositive's first values with one NaN or infinite value.
+const double kNaN[] = {0.375867, 0.445376, NAN, 0.445956, 0.968001, 2.421507};
+const double kInf[] = {0.375867, 0.445376, 2.888966, 0.445956, 0.968001, INFINITY};
+const double kMinusInf[] = {-INFINITY, 0.445376, 2.888966, 0.445956, 0.968001, 2.421507};
+
+// SciPy's boxcox_normmax test sample: logs of 50 gamma(5) variates + 5.
+const double kLogGamma[] = {
+    6.444154911077181, 6.7543428422909448, 7.3352046315863539, 7.1246950191350304,
+    6.8768470596340876, 7.0681707919861019, 6.9738178084775351, 5.870972163853887,
+    7.1092291701928527, 6.925041559343196, 6.3302307482911981, 6.2795726443761959,
+    6.7534985784398343, 7.7594850604078847, 6.0260194840824948, 6.6773557383478455,
+    6.7736044803462692, 6.1904989861664657, 6.128688033671625, 6.1129266906221513,
+    6.7891426534449142, 6.0026934886882142, 6.6907127671331317, 5.7252744681344989,
+    6.0536370889040061, 6.7105052233459688, 6.1694397186609198, 6.5726185219187183,
+    6.6525134345686947, 7.0993623063176612, 6.0815329296483966, 6.8724328741333647,
+    6.2179529279590309, 6.5635060121031916, 6.8356788985264432, 6.5295499869209861,
+    5.2223662377186866, 5.849841816673643, 7.0007136944475477, 6.9715549489288424,
+    6.2980248156429308, 6.2376042396416915, 6.0805040429467532, 6.5641062253815656,
+    5.9500637423081928, 6.9752387946304815, 7.2847363184252814, 6.478909639026865,
+    6.9356042692385254, 6.6263285125278655,
+};
+// Values near 1e7 with spread 1: transformed at λ = 1 they sit on a
+// baseline where the one-pass variance cancels.
+const double kOffset[] = {1e7 + 0.25, 1e7 + 0.5, 1e7 + 1.75, 1e7 + 0.125, 1e7 + 1,
+                          1e7 + 0.625, 1e7 + 1.5, 1e7 + 0.875};
 
 // The largest sample a 16-bit count allows, on a grid: positive and mixed.
 const std::vector<double>& LargePositive() {
@@ -46,6 +72,10 @@ std::vector<Sample> Samples(bool positive) {
       {"one value", main, 1},
       {"empty sample", main, 0},
       {"32767 values", positive ? LargePositive().data() : LargeMixed().data(), 32767},
+      {"SciPy loggamma sample (50 values)", kLogGamma, 50},
+      {"NaN value", kNaN, 6},
+      {"+inf value", kInf, 6},
+      {"-inf value", kMinusInf, 6},
   };
 }
 
@@ -83,6 +113,11 @@ void RecordLikelihood(F f, bool positive, bool scale, golden::Recorder& g) {
       g.Case(name).Out("value", f(s.x, s.n, p));
     }
   }
+  g.Case("offset data near 1e7, parameter 1").Out("value", f(kOffset, 8, 1));
+  g.Case("12 values, parameter NaN").Out("value", f(main, 12, NAN));
+  g.Case("NaN value, parameter 0.5").Out("value", f(kNaN, 6, 0.5));
+  g.Case("+inf value, parameter 0.5").Out("value", f(kInf, 6, 0.5));
+  g.Case("-inf value, parameter 0.5").Out("value", f(kMinusInf, 6, 0.5));
   g.Case("32767 values, parameter 0.5")
       .Out("value", f(positive ? LargePositive().data() : LargeMixed().data(), 32767, 0.5));
 }
@@ -93,7 +128,8 @@ void RecordTransform(F f, golden::Recorder& g) {
     double x, p;
   } cases[] = {{2.5, 0.5}, {-0.7, 0}, {0.7, 0}, {2.5, 0.3}, {4, 0.5},  {0, 0.5},
                {-0.0, 1},  {-1, 0.5}, {-1, 2},  {1, 1},     {1, 1e-8}, {-3, -1.5},
-               {3, -2},    {1e300, 2}, {800, 1}};
+               {3, -2},    {1e300, 2}, {800, 1}, {NAN, 0.5}, {1, NAN}, {0, NAN},
+               {INFINITY, 0.5}, {-INFINITY, 1}};
   for (const auto& c : cases) {
     char name[64];
     std::snprintf(name, sizeof name, "x %g, parameter %g", c.x, c.p);
