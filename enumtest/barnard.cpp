@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/enumtest.h"
+#include "numcore/tie_tolerance.hpp"
 
 namespace enumtest {
 
@@ -26,7 +25,7 @@ double TableProbability(const LF& lf, double a, double b, double c, double d, do
 
 template <class LF>
 double TailProbability(const LF& lf, double n1, double n2, double z0, double pi) {
-  const double limit = z0 * (1 - kTieTolerance);
+  const double limit = z0 * (1 - numcore::kTieTolerance);
   double sum = 0;
   for (double i = 0; i <= n1; i += 1) {
     for (double j = 0; j <= n2; j += 1) {
@@ -42,10 +41,6 @@ double TailProbability(const LF& lf, double n1, double n2, double z0, double pi)
 
 // Probability of the table a b / c d when both columns are binomial with the
 // same success probability π: C(n1, a) π^a (1−π)^c · C(n2, b) π^b (1−π)^d.
-double BinomialTableProbability(double a, double b, double c, double d, double pi) {
-  return TableProbability(LogFactorialSum{}, a, b, c, d, pi);
-}
-
 double BinomialTableProbability(double a, double b, double c, double d, double pi,
                                 const LogFactorialTable& lf) {
   return TableProbability(lf, a, b, c, d, pi);
@@ -54,25 +49,21 @@ double BinomialTableProbability(double a, double b, double c, double d, double p
 // Sum of the probabilities, at π, of the tables (i, j, n1 − i, n2 − j) whose
 // z is at least z0·(1 − kTieTolerance): the tables at least as extreme as the
 // observed one, with ties to z0 kept against rounding.
-double BarnardTailProbability(double n1, double n2, double z0, double pi) {
-  return TailProbability(LogFactorialSum{}, n1, n2, z0, pi);
-}
-
 double BarnardTailProbability(double n1, double n2, double z0, double pi,
                               const LogFactorialTable& lf) {
   return TailProbability(lf, n1, n2, z0, pi);
 }
 
-// Central difference of the tail probability around π (unscaled).
-double BarnardSlope(double n1, double n2, double z0, double pi, double h) {
-  return BarnardTailProbability(n1, n2, z0, pi + h) - BarnardTailProbability(n1, n2, z0, pi - h);
-}
+namespace {
 
+// Central difference of the tail probability around π (unscaled).
 double BarnardSlope(double n1, double n2, double z0, double pi, double h,
                     const LogFactorialTable& lf) {
   return BarnardTailProbability(n1, n2, z0, pi + h, lf) -
          BarnardTailProbability(n1, n2, z0, pi - h, lf);
 }
+
+}  // namespace
 
 // Grid search over π = 0.01, 0.02, … (repeated addition, so 0.49 is the last
 // point and 0.5 is never evaluated), keeping the first largest tail; then a
@@ -119,10 +110,3 @@ double BarnardTest(double a, double b, double c, double d, double* p, double* pi
 }
 
 }  // namespace enumtest
-
-extern "C" double BarnardTest(double a, double b, double c, double d, double* p, double* pi) {
-  if (!enumtest::CountsServed({a, b, c, d}, enumtest::kMaxTotal)) {
-    return enumtest::Unavailable(p, pi);
-  }
-  return enumtest::Shielded([&] { return enumtest::BarnardTest(a, b, c, d, p, pi); }, p, pi);
-}

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/enumtest.h"
 
 namespace enumtest {
 
@@ -71,7 +70,8 @@ double RandomITest(const double* x, short nx, const double* y, short ny, double*
   numcore::PoolSamples(x, nx, y, ny, pool.data());
   double count = 0;
   CountSubsetSums(pool.data(), N, k, s0, &count);
-  const double C = std::exp(LogFactorialReal(N) - LogFactorialReal(nx) - LogFactorialReal(ny));
+  const double C = std::exp(numcore::LogFactorialFloor(N) - numcore::LogFactorialFloor(nx) -
+                          numcore::LogFactorialFloor(ny));
   *p = count / C;
   return count;
 }
@@ -124,13 +124,3 @@ double RandomTest(const double* x, short n, const double* y, double* p) {
 }
 
 }  // namespace enumtest
-
-extern "C" double RandomITest(const double* x, short nx, const double* y, short ny, double* p) {
-  if (nx < 1 || ny < 1 || nx + ny > enumtest::kMaxTotal) return enumtest::Unavailable(p);
-  return enumtest::Shielded([&] { return enumtest::RandomITest(x, nx, y, ny, p); }, p);
-}
-
-extern "C" double RandomTest(const double* x, short n, const double* y, double* p) {
-  if (n > enumtest::kMaxSignedPairs) return enumtest::Unavailable(p);
-  return enumtest::Shielded([&] { return enumtest::RandomTest(x, n, y, p); }, p);
-}

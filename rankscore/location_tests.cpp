@@ -5,7 +5,6 @@
 
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
 
 namespace rankscore {
 
@@ -120,29 +119,3 @@ TwoSampleResult Savage(const double* x, short nx, const double* y, short ny) {
 }
 
 }  // namespace rankscore
-
-extern "C" {
-
-double WilcoxonTest(const double* x, short nx, const double* y, short ny, double* p,
-                    short tieCorrection, short continuity) {
-  return rankscore::Deliver(rankscore::PoolFits(x, nx, y, ny), p, [&] {
-    return rankscore::Wilcoxon(x, nx, y, ny, tieCorrection, continuity);
-  });
-}
-
-double MannWhitneyTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::MannWhitney(x, nx, y, ny); });
-}
-
-double VanDerWaerdenTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::VanDerWaerden(x, nx, y, ny); });
-}
-
-double SavageTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::Savage(x, nx, y, ny); });
-}
-
-}  // extern "C"

@@ -1,10 +1,10 @@
 // Empirical ROC curve with its area and the Hanley–McNeil standard error.
 // Works in the caller's arrays only.
+#include "rankscore/roc.hpp"
+
 #include <cmath>
-#include <limits>
 
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
 
 namespace rankscore {
 
@@ -37,8 +37,8 @@ double TraceCurve(const double* x, short nx, const double* y, short ny, int n, d
 
 }  // namespace
 
-short ROC(const double* x, short nx, const double* y, short ny, double* tpr, double* fpr,
-          double* thresholds, double* auc, double* se) {
+RocArea Roc(const double* x, short nx, const double* y, short ny, double* tpr, double* fpr,
+            double* thresholds) {
   const int n = nx + ny;
   for (short i = 0; i < nx; ++i) thresholds[i] = x[i];
   for (short i = 0; i < ny; ++i) thresholds[nx + i] = y[i];
@@ -50,22 +50,11 @@ short ROC(const double* x, short nx, const double* y, short ny, double* tpr, dou
     reversed = 1;
     a = TraceCurve(x, nx, y, ny, n, tpr, fpr, thresholds, true);
   }
-  *auc = a;
-
   const double q1 = a / (2 - a);
   const double q2 = 2 * a * a / (1 + a);
-  *se = std::sqrt((a * (1 - a) + (nx - 1) * (q1 - a * a) + (ny - 1) * (q2 - a * a)) / nx / ny);
-  return reversed;
+  const double se =
+      std::sqrt((a * (1 - a) + (nx - 1) * (q1 - a * a) + (ny - 1) * (q2 - a * a)) / nx / ny);
+  return {reversed, a, se};
 }
 
 }  // namespace rankscore
-
-extern "C" short ROC(const double* x, short nx, const double* y, short ny, double* tpr,
-                     double* fpr, double* thresholds, double* auc, double* se) {
-  if (nx < 1 || ny < 1) {
-    *auc = std::numeric_limits<double>::quiet_NaN();
-    *se = std::numeric_limits<double>::quiet_NaN();
-    return 0;
-  }
-  return rankscore::ROC(x, nx, y, ny, tpr, fpr, thresholds, auc, se);
-}

@@ -5,7 +5,6 @@
 
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
 
 namespace rankscore {
 
@@ -201,34 +200,3 @@ TwoSampleResult MoodBrown(const double* x, short nx, const double* y, short ny) 
 }
 
 }  // namespace rankscore
-
-extern "C" {
-
-double AnsariBradleyTest(const double* x, short nx, const double* y, short ny, double* p,
-                         short tieCorrection) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p, [&] {
-    return rankscore::AnsariBradley(x, nx, y, ny, tieCorrection);
-  });
-}
-
-double KlotzTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::Klotz(x, nx, y, ny); });
-}
-
-double ConoverTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::Conover(x, nx, y, ny); });
-}
-
-double SiegelTukeyTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::SiegelTukey(x, nx, y, ny); });
-}
-
-double MoodBrownTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::MoodBrown(x, nx, y, ny); });
-}
-
-}  // extern "C"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "location/location.hpp"
-#include "rankscore/kuiper.hpp"
+#include "numcore/two_sample_ecdf.hpp"
 #include "statsuite/location.h"
 
 namespace {
@@ -154,9 +154,9 @@ TEST(ClassesOptimal, KuiperComparisonOfTheReconstruction) {
     location::EqualWidthHistogram(ten.data(), 10, counts.data(), mids.data(), &w, c.m);
     for (short j = 0; j < c.m; ++j) r.insert(r.end(), counts[j], mids[j]);
     ASSERT_EQ(r.size(), 10u) << c.why;
-    double p = -1;
-    EXPECT_NEAR(rankscore::KuiperExactTest(ten.data(), 10, r.data(), 10, &p), c.v, 1e-15) << c.why;
-    EXPECT_NEAR(p, c.p, 1e-12) << c.why;
+    const numcore::EcdfTestResult k = numcore::KuiperTwoSample(ten.data(), 10, r.data(), 10);
+    EXPECT_NEAR(k.statistic, c.v, 1e-15) << c.why;
+    EXPECT_NEAR(k.p, c.p, 1e-12) << c.why;
   }
 }
 

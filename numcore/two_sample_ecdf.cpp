@@ -1,14 +1,12 @@
-// Two-sample Smirnov test: the largest absolute distance between the two
-// empirical distribution functions, judged by the Kolmogorov distribution.
+#include "numcore/two_sample_ecdf.hpp"
+
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "numcore/ecdf.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
 
-namespace rankscore {
+namespace numcore {
 
 namespace {
 
@@ -36,35 +34,29 @@ void SmirnovScan(const double* a, short na, const double* b, short nb, double& d
   }
 }
 
+double EffectiveSize(short nx, short ny) { return static_cast<double>(nx) * ny / (nx + ny); }
+
 }  // namespace
 
-double SmirnovExactTest(const double* x, short nx, const double* y, short ny, double* p) {
+EcdfTestResult SmirnovTwoSample(const double* x, short nx, const double* y, short ny) {
   std::vector<double> xs(x, x + nx), ys(y, y + ny);
-  numcore::SortAscending(xs.data(), nx, nullptr, 0);
-  numcore::SortAscending(ys.data(), ny, nullptr, 0);
+  SortAscending(xs.data(), nx, nullptr, 0);
+  SortAscending(ys.data(), ny, nullptr, 0);
 
   double dmax = 0;
   SmirnovScan(xs.data(), nx, ys.data(), ny, dmax);
   SmirnovScan(ys.data(), ny, xs.data(), nx, dmax);
-
-  const double ne = static_cast<double>(nx) * ny / (nx + ny);
-  *p = numcore::LambdaDistribution(dmax * std::sqrt(ne));
-  return dmax;
+  return {dmax, LambdaDistribution(dmax * std::sqrt(EffectiveSize(nx, ny)))};
 }
 
-}  // namespace rankscore
+EcdfTestResult KuiperTwoSample(const double* x, short nx, const double* y, short ny) {
+  std::vector<double> xs(x, x + nx), ys(y, y + ny);
+  SortAscending(xs.data(), nx, nullptr, 0);
+  SortAscending(ys.data(), ny, nullptr, 0);
 
-extern "C" double SmirnovExactTest(const double* x, short nx, const double* y, short ny,
-                                   double* p) {
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  if (nx < 1 || ny < 1) {
-    *p = nan;
-    return nan;
-  }
-  try {
-    return rankscore::SmirnovExactTest(x, nx, y, ny, p);
-  } catch (...) {
-    *p = nan;
-    return nan;
-  }
+  const double v = OneSidedEcdfDistance(xs.data(), nx, ys.data(), ny) +
+                   OneSidedEcdfDistance(ys.data(), ny, xs.data(), nx);
+  return {v, KuiperTailSum(std::sqrt(EffectiveSize(nx, ny)) * v)};
 }
+
+}  // namespace numcore
