@@ -32,6 +32,17 @@ bool SamplesServed(short nx, short ny) {
   return nx >= 1 && ny >= 1 && nx + ny <= enumtest::kMaxTotal;
 }
 
+// Sizes served and no NaN in either sample: the tests on ranks and order,
+// where infinities keep their place.
+bool RanksServed(const double* x, short nx, const double* y, short ny) {
+  return SamplesServed(nx, ny) && !numcore::AnyNaN(x, nx) && !numcore::AnyNaN(y, ny);
+}
+
+// Sizes served and every value finite: the tests on sums of the data.
+bool SumsServed(const double* x, short nx, const double* y, short ny) {
+  return SamplesServed(nx, ny) && !numcore::AnyNonFinite(x, nx) && !numcore::AnyNonFinite(y, ny);
+}
+
 // Runs compute(&value), a routine that returns its result and writes one
 // out-value, when the input is served; writes the value through p.
 template <class Compute>
@@ -75,22 +86,25 @@ extern "C" {
 // ---- Randomization tests and exact rank tests ----
 
 double RandomITest(const double* x, short nx, const double* y, short ny, double* p) {
-  return WithOneOut(SamplesServed(nx, ny), p,
+  return WithOneOut(SumsServed(x, nx, y, ny), p,
                     [&](double* out) { return enumtest::RandomITest(x, nx, y, ny, out); });
 }
 
 double RandomTest(const double* x, short n, const double* y, double* p) {
-  return WithOneOut(n <= enumtest::kMaxSignedPairs, p,
-                    [&](double* out) { return enumtest::RandomTest(x, n, y, out); });
+  const bool served = n <= enumtest::kMaxSignedPairs && !numcore::AnyNonFinite(x, n) &&
+                      !numcore::AnyNonFinite(y, n);
+  return WithOneOut(served, p, [&](double* out) { return enumtest::RandomTest(x, n, y, out); });
 }
 
 double WilcoxonExact(const double* x, short nx, const double* y, short ny, double* p) {
-  return WithOneOut(SamplesServed(nx, ny), p,
+  return WithOneOut(RanksServed(x, nx, y, ny), p,
                     [&](double* out) { return enumtest::WilcoxonExact(x, nx, y, ny, out); });
 }
 
 double WilcoxonSignedExact(const double* x, short n, const double* y, double* p) {
-  return WithOneOut(n <= enumtest::kMaxSignedPairs, p,
+  const bool served =
+      n <= enumtest::kMaxSignedPairs && !numcore::AnyNaN(x, n) && !numcore::AnyNaN(y, n);
+  return WithOneOut(served, p,
                     [&](double* out) { return enumtest::WilcoxonSignedExact(x, n, y, out); });
 }
 
@@ -116,12 +130,20 @@ double McNemarExact(double b, double c, double* p) {
 }
 
 double McNemarTest(double b, double c, double* p) {
+  if (numcore::AnyNaN({b, c})) {
+    PutNaN(p);
+    return kNaN;
+  }
   const numcore::McNemarResult r = numcore::McNemarChiSquare(b, c, false);
   Put(p, r.p);
   return r.chi2;
 }
 
 double McNemarYates(double b, double c, double* p) {
+  if (numcore::AnyNaN({b, c})) {
+    PutNaN(p);
+    return kNaN;
+  }
   const numcore::McNemarResult r = numcore::McNemarChiSquare(b, c, true);
   Put(p, r.p);
   return r.chi2;
@@ -130,11 +152,12 @@ double McNemarYates(double b, double c, double* p) {
 // ---- Exact sign and runs tests ----
 
 double SignTest(const double* x, short n, const double* y, double* p) {
-  return WithOneOut(true, p, [&](double* out) { return enumtest::SignTest(x, n, y, out); });
+  const bool served = !numcore::AnyNaN(x, n) && !numcore::AnyNaN(y, n);
+  return WithOneOut(served, p, [&](double* out) { return enumtest::SignTest(x, n, y, out); });
 }
 
 double WaldWolfowitzTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return WithOneOut(SamplesServed(nx, ny), p,
+  return WithOneOut(RanksServed(x, nx, y, ny), p,
                     [&](double* out) { return enumtest::WaldWolfowitzTest(x, nx, y, ny, out); });
 }
 

@@ -13,8 +13,19 @@
  * null sample pointer with a positive size returns NaN and writes NaN to p
  * (WilcoxonTest keeps its own guard, see there).  Where the statistic exists
  * but its variance is zero or negative, the statistic is returned and NaN is
- * written to p.  A null p is allowed: nothing is written.  No call reads or
- * writes outside its arrays. */
+ * written to p.  No call reads or writes outside its arrays.
+ *
+ * Output pointers: any scalar output (p, lower, upper, auc, se) may be null;
+ * a null one is not written.  ROC's three arrays must hold N values.
+ *
+ * NaN: a NaN in any sample element a function reads, or in a table cell, a
+ * discordant count or the confidence level, gives NaN as the result and NaN
+ * in every double output (ROC: see there).  A confidence outside (0, 1) is
+ * refused the same way.  Infinities are values like any other where ranks or
+ * order define the result: the rank, runs, Smirnov and Kuiper tests, the
+ * signed-rank test (as long as no difference is ∞ − ∞) and ROC serve ±∞.
+ * ConoverTest, which works on deviations from the sample means, gives NaN
+ * for infinite data.  An infinite table cell gives what the formulas give. */
 #ifndef STATSUITE_RANKSCORE_H
 #define STATSUITE_RANKSCORE_H
 
@@ -83,7 +94,8 @@ double KlotzTest(const double* x, short nx, const double* y, short ny, double* p
 /* Conover's squared-ranks test on the absolute deviations from each
  * sample's mean.  Returns T, the sum of the squared ranks of x; writes the
  * upper tail p = 1 − Φ(z).  When every deviation ranks alike (all tied) the
- * variance is zero: T is returned and NaN written to p. */
+ * variance is zero: T is returned and NaN written to p.  An infinite value
+ * (an infinite mean, a deviation ∞ − ∞) gives NaN and writes NaN to p. */
 double ConoverTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Siegel–Tukey test.  Returns R, the sum of the Siegel–Tukey ranks of x
@@ -104,7 +116,8 @@ double MoodBrownTest(const double* x, short nx, const double* y, short ny, doubl
  * z = |W₊ − n(n + 1)/4| / √(n(n + 1)(2n + 1)·0.0416666667 − 0.0208333333·T),
  * or p = 0.5 when the differences y[i] − x[i] sum to exactly 0.
  * tieCorrection 0 sets the tie sum T = Σ(t³ − t) to 0, any other value keeps
- * it.  Needs n >= 1; n < 1 returns NaN and writes NaN to p. */
+ * it.  Needs n >= 1; n < 1 returns NaN and writes NaN to p, as does a pair
+ * whose difference is NaN (a NaN value, or equal infinities). */
 double WilcoxonSignedTest(const double* x, short n, const double* y, double* p,
                           short tieCorrection);
 
@@ -169,11 +182,13 @@ double KuiperExactTest(const double* x, short nx, const double* y, short ny, dou
  * as doubles.  ZTest, Proportion and RelativeRisk treat the rows as the two
  * groups: n₁ = a + b units of which a have the property, n₂ = c + d of
  * which c have it.  Confidence limits use the normal quantile of
- * (confidence + 1)/2, e.g. confidence 0.95.  Nothing is validated: an empty
- * row in Proportion, an empty row in ZTest whose columns are both occupied,
- * or an empty table in ChiSquareTest has no value and gives NaN results;
- * negative cells give whatever the formulas give (NaN from a logarithm or
- * root of a negative value). */
+ * (confidence + 1)/2, e.g. confidence 0.95; a confidence outside (0, 1), or
+ * NaN in it or in a cell, gives NaN for the result and both limits (or p).
+ * The cells are not otherwise validated: an empty row in Proportion, an
+ * empty row in ZTest whose columns are both occupied, or an empty table in
+ * ChiSquareTest has no value and gives NaN results; negative cells give
+ * whatever the formulas give (NaN from a logarithm or root of a negative
+ * value). */
 
 /* Chi-square test of a 2×2 table.  Returns χ² = Σ (|E − O| − k)²/E over
  * the cells, k = 0.5 when yates is non-zero, else 0 (|E − O| − k is not
@@ -222,8 +237,8 @@ double RelativeRisk(double a, double b, double c, double d, double* lower, doubl
  * fpr are rewritten with the shares at or below each threshold, the area is
  * recomputed in that direction and 1 is returned; otherwise 0 is
  * returned.  *se is the Hanley–McNeil standard error of the area.  An
- * empty or negative group size returns 0, writes NaN to *auc and *se and
- * leaves the three arrays untouched. */
+ * empty or negative group size, or a NaN score, returns 0, writes NaN to
+ * *auc and *se and leaves the three arrays untouched. */
 short ROC(const double* x, short nx, const double* y, short ny, double* tpr, double* fpr,
           double* thresholds, double* auc, double* se);
 
