@@ -10,8 +10,8 @@ struct McNemarResult {
   double p;  // upper-tail chi-square probability on 1 df
 };
 
-// χ² = d²/(b + c) with d = |b − c|, or with yates d = |b − c| − 1; 0 with
-// p = 0.5 when b + c is exactly 0.
+// χ² = d²/(b + c) with d = |b − c|, or with yates d = |b − c| − 1 clamped
+// at 0; 0 with p = 0.5 when b + c is exactly 0.
 McNemarResult McNemarChiSquare(double b, double c, bool yates);
 
 }  // namespace numcore

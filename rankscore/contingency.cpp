@@ -5,6 +5,7 @@
 
 #include "rankscore/contingency.hpp"
 
+#include "numcore/continuity.hpp"
 #include "numcore/gamma_beta.hpp"
 
 namespace rankscore {
@@ -35,10 +36,10 @@ TwoSampleResult ChiSquare(double a, double b, double c, double d, short yates) {
   const double eb = (a + b) * (b + d) / n;
   const double ec = (c + d) * (a + c) / n;
   const double ed = (c + d) * (b + d) / n;
-  const double da = std::fabs(ea - a) - k;
-  const double db = std::fabs(eb - b) - k;
-  const double dc = std::fabs(ec - c) - k;
-  const double dd = std::fabs(ed - d) - k;
+  const double da = numcore::ContinuityCorrected(std::fabs(ea - a), k);
+  const double db = numcore::ContinuityCorrected(std::fabs(eb - b), k);
+  const double dc = numcore::ContinuityCorrected(std::fabs(ec - c), k);
+  const double dd = numcore::ContinuityCorrected(std::fabs(ed - d), k);
   if (ea == 0 || eb == 0 || ec == 0 || ed == 0) return {0, 0.5};
   const double chi2 = da * da / ea + db * db / eb + dc * dc / ec + dd * dd / ed;
   return {chi2, numcore::ChiSquareDistribution(1, chi2)};
@@ -54,7 +55,8 @@ TwoSampleResult TwoProportionZTest(double a, double b, double c, double d, short
   if (a + c == 0 || b + d == 0) return {0, 1};
   const double k = continuity != 0 ? 0.5 * (1 / n1 + 1 / n2) : 0;
   const double z =
-      (std::fabs(p2 - p1) - k) / std::sqrt(pooled * (1 - pooled) * (1 / n1 + 1 / n2));
+      numcore::ContinuityCorrected(std::fabs(p2 - p1), k) /
+      std::sqrt(pooled * (1 - pooled) * (1 / n1 + 1 / n2));
   const double lowerTail = numcore::NormalDistribution(z);
   const double upperTail = 1 - lowerTail;
   return {z, 2 * (lowerTail <= upperTail ? lowerTail : upperTail)};

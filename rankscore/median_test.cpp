@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "numcore/continuity.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
 #include "numcore/tie_tolerance.hpp"
@@ -89,7 +90,8 @@ TwoSampleResult Median(const double* x, short nx, const double* y, short ny) {
                              (c + d) * (a + c) / n, (c + d) * (b + d) / n};
   double chi = 0;
   for (int cell = 0; cell < 4; ++cell) {
-    const double delta = std::fabs(expected[cell] - observed[cell]) - 0.5;
+    const double delta =
+        numcore::ContinuityCorrected(std::fabs(expected[cell] - observed[cell]), 0.5);
     chi += delta * delta / expected[cell];
   }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "numcore/continuity.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
 #include "rankscore/paired_runs.hpp"
@@ -31,8 +32,9 @@ TwoSampleResult WaldWolfowitz(const double* x, short nx, const double* y, short 
   const double var = pairs * (pairs - nn) / (nn * nn * (nn - 1));
   // With one value in each sample the variance is 0 and z has no value.
   if (!(var > 0)) return {runs, kUndefined};
-  const double z = continuity == 1 ? (std::fabs(runs - mean) - 0.5) / std::sqrt(var)
-                                   : std::fabs(runs - mean) / std::sqrt(var);
+  const double z = continuity == 1
+                       ? numcore::ContinuityCorrected(std::fabs(runs - mean), 0.5) / std::sqrt(var)
+                       : std::fabs(runs - mean) / std::sqrt(var);
   return {runs, numcore::NormalDistribution(z)};
 }
 

@@ -54,25 +54,29 @@ std::vector<Row> Rows() {
     }
   };
   for (double value : {kNaN, kInf, -kInf}) {
-    samples("RandomITest", [n](const double* x, const double* y, double* p) {
-      return RandomITest(x, n, y, n, p);
-    }, value);
-    samples("RandomTest", [n](const double* x, const double* y, double* p) {
-      return RandomTest(x, n, y, p);
-    }, value);
+    samples(
+        "RandomITest",
+        [n](const double* x, const double* y, double* p) { return RandomITest(x, n, y, n, p); },
+        value);
+    samples(
+        "RandomTest",
+        [n](const double* x, const double* y, double* p) { return RandomTest(x, n, y, p); }, value);
   }
-  samples("WilcoxonExact", [n](const double* x, const double* y, double* p) {
-    return WilcoxonExact(x, n, y, n, p);
-  }, kNaN);
-  samples("WilcoxonSignedExact", [n](const double* x, const double* y, double* p) {
-    return WilcoxonSignedExact(x, n, y, p);
-  }, kNaN);
-  samples("SignTest", [n](const double* x, const double* y, double* p) {
-    return SignTest(x, n, y, p);
-  }, kNaN);
-  samples("WaldWolfowitzTest", [n](const double* x, const double* y, double* p) {
-    return WaldWolfowitzTest(x, n, y, n, p);
-  }, kNaN);
+  samples(
+      "WilcoxonExact",
+      [n](const double* x, const double* y, double* p) { return WilcoxonExact(x, n, y, n, p); },
+      kNaN);
+  samples(
+      "WilcoxonSignedExact",
+      [n](const double* x, const double* y, double* p) { return WilcoxonSignedExact(x, n, y, p); },
+      kNaN);
+  samples(
+      "SignTest", [n](const double* x, const double* y, double* p) { return SignTest(x, n, y, p); },
+      kNaN);
+  samples(
+      "WaldWolfowitzTest",
+      [n](const double* x, const double* y, double* p) { return WaldWolfowitzTest(x, n, y, n, p); },
+      kNaN);
 
   for (int cell = 0; cell < 4; ++cell) {
     double v[4] = {7, 2, 3, 9};
@@ -110,8 +114,8 @@ TEST(NaNPolicy, EveryDataArrayAndFloatingParameter) {
   for (const Row& row : Rows()) {
     const std::vector<double> out = row.call();
     for (std::size_t k = 0; k < out.size(); ++k)
-      EXPECT_TRUE(std::isnan(out[k])) << row.fn << " with " << row.argument << ": output " << k
-                                      << " is " << out[k];
+      EXPECT_TRUE(std::isnan(out[k]))
+          << row.fn << " with " << row.argument << ": output " << k << " is " << out[k];
   }
 }
 
@@ -120,7 +124,8 @@ TEST(NaNPolicy, InfinitiesKeepTheirRanks) {
   const double x[] = {-kInf, 1, 2, kInf};
   const double y[] = {0.5, 1.5, 3, 4};
   double p = kNaN;
-  EXPECT_EQ(WilcoxonExact(x, 4, y, 4, &p), 31) << "x ranks 1, 3, 5, 8: (70 - 8)/2 subsets sum to 17 or less";
+  EXPECT_EQ(WilcoxonExact(x, 4, y, 4, &p), 31)
+      << "x ranks 1, 3, 5, 8: (70 - 8)/2 subsets sum to 17 or less";
   EXPECT_FALSE(std::isnan(p));
   EXPECT_FALSE(std::isnan(WaldWolfowitzTest(x, 4, y, 4, &p)));
   EXPECT_FALSE(std::isnan(p));

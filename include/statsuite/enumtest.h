@@ -115,8 +115,8 @@ double McNemarExact(double b, double c, double* p);
  * degree of freedom.  b + c = 0 returns 0 with *p = 0.5. */
 double McNemarTest(double b, double c, double* p);
 
-/* As McNemarTest with Yates' correction, χ² = (|b − c| − 1)²/(b + c); the
- * corrected difference is not clamped, so b = c gives 1/(b + c). */
+/* As McNemarTest with Yates' correction, χ² = max(|b − c| − 1, 0)²/(b + c):
+ * a difference below 1 gives χ² = 0 and p = 1. */
 double McNemarYates(double b, double c, double* p);
 
 /* ---- Exact sign and runs tests ---- */

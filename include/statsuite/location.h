@@ -64,8 +64,8 @@ double InterRange(const double* x, short n);
  * width (max - min)/m, half-open [e_j, e_j+1) except the closed last one.
  * A reconstruction equal to the data (distance 0, significance 0) does not
  * pass.  Returns n when no m passes, in particular for n < 3 and for a
- * sample with all values equal (every value then lies at the lowest point
- * of both samples and the distance is 2(n - 1)/n).  The Kuiper test sorts
+ * sample with all values equal (the reconstruction is then the data
+ * itself, at distance 0).  The Kuiper test sorts
  * n values per candidate, so the time grows with n^2 per candidate. */
 short ClassesOptimal(const double* x, short n);
 

@@ -64,7 +64,7 @@ double SavageTest(const double* x, short nx, const double* y, short ny, double* 
 
 /* Two-sample median test.  Returns the Yates-corrected chi-square of the
  * 2×2 table of values above / not above the pooled median (for odd N the
- * middle observation is dropped first).  When x (after the drop) and y (as
+ * middle observation is dropped first), each |E − O| − 0.5 clamped at 0.  When x (after the drop) and y (as
  * passed) both have at least 16 values, writes the upper-tail chi-square
  * probability on 1 df; otherwise writes one half of the exact two-sided
  * probability of the table given its margins, tables ordered by the
@@ -125,7 +125,7 @@ double WilcoxonSignedTest(const double* x, short n, const double* y, double* p,
  * the number of runs of sample labels in sorted order; tied values of the
  * two samples keep the order the (unstable) selection sort leaves them in.
  * Writes p = Φ(z), z = |R − E|/√V, or with continuity exactly 1
- * z = (|R − E| − 0.5)/√V, which is negative when |R − E| < 0.5;
+ * z = max(|R − E| − 0.5, 0)/√V (p = 0.5 when |R − E| < 0.5);
  * E = 2·nx·ny/N + 1, V = 2·nx·ny·(2·nx·ny − N)/(N²(N − 1)), N = nx + ny
  * (the pool may exceed 32767 values).  An empty or negative sample size
  * returns NaN and writes NaN to p; nx = ny = 1 (V = 0) returns R = 2 and
@@ -139,35 +139,34 @@ double WaldWolfowitz(const double* x, short nx, const double* y, short ny, doubl
  * The same routine is exported by enumtest. */
 double McNemarTest(double b, double c, double* p);
 
-/* As McNemarTest with Yates' correction, χ² = (|b − c| − 1)²/(b + c); the
- * corrected difference is not clamped at 0, so b = c gives 1/(b + c). */
+/* As McNemarTest with Yates' correction, χ² = max(|b − c| − 1, 0)²/(b + c):
+ * a difference below 1 gives χ² = 0 and p = 1. */
 double McNemarYates(double b, double c, double* p);
 
 /* ---- Two-sample distribution tests ----------------------------------- */
 
-/* Two-sample Smirnov test.  Returns D, the two-sided distance between the
- * empirical distribution functions of x and y as found by one scan of each
- * sorted sample against the other (0 <= D <= 1): at each value v of the
+/* Two-sample Smirnov test.  Returns D = sup |F_x − F_y|, the largest
+ * distance between the empirical distribution functions of x and y
+ * (0 <= D <= 1).  When no value occurs in both samples D is found by one
+ * scan of each sorted sample against the other: at each value v of the
  * scanned sample, the share u of that sample before v against the share of
  * the other at or below v (u itself at or below the other's smallest value,
- * 1 − u at or above its largest, which ends the scan).  Without ties between
- * the samples this is the usual distance; ties can raise it (identical
- * samples {1, 2, 3} give D = 1/3).  Writes the Kolmogorov
+ * 1 − u at or above its largest, which ends the scan).  When a value occurs
+ * in both, the scans would compare the step functions between its copies
+ * and overstate D, so D is then taken at each pooled value once all its
+ * copies are counted in both samples (identical samples give D = 0).
+ * Writes the Kolmogorov
  * distribution function p = K(√ne · D), ne = nx·ny/(nx + ny), so p near 1
  * means a large distance (0 where √ne · D is below 0.218, as for
  * LambdaDistribution).  Exchanging x and y changes neither result.  An
  * empty or negative sample size returns NaN and writes NaN to p. */
 double SmirnovExactTest(const double* x, short nx, const double* y, short ny, double* p);
 
-/* Two-sample Kuiper test.  Returns V, the sum of the two one-sided
- * distances between the empirical distribution functions, each found by one
- * scan of a sorted sample against the other: at each value v of the scanned
- * sample, the share of that sample before v less the share of the other at
- * or below v (a value at or below the other's smallest counts as above none
- * of it; the first at or above its largest ends the scan).  Without ties
- * between the samples each distance is thus the usual one less 1/(size of
- * the scanned sample), floored at 0: x = {1, 2, 3} against y = {4, 5, 6}
- * gives V = 2/3, not 1; identical samples give 0.  Writes the tail
+/* Two-sample Kuiper test.  Returns V = sup(F_x − F_y) + sup(F_y − F_x),
+ * the sum of the two one-sided distances between the empirical
+ * distribution functions (each at least 0), taken at each pooled value once
+ * all its copies are counted in both samples: x = {1, 2, 3} against
+ * y = {4, 5, 6} gives V = 1, identical samples give 0.  Writes the tail
  * value p = Σᵢ₌₁¹⁵ (4i²λ² − 1)·exp(−2i²λ²) at λ = √ne · V (small for a large
  * distance; 0 for V = 0, approaching 0.5 as V falls towards 0, and the
  * limit 0.5 itself for 0 < λ < 0.2, where fifteen terms would fall away
@@ -191,16 +190,18 @@ double KuiperExactTest(const double* x, short nx, const double* y, short ny, dou
  * value). */
 
 /* Chi-square test of a 2×2 table.  Returns χ² = Σ (|E − O| − k)²/E over
- * the cells, k = 0.5 when yates is non-zero, else 0 (|E − O| − k is not
- * clamped, so the corrected χ² can exceed the plain one); writes the upper-
- * tail chi-square probability on 1 df.  An expected count of exactly 0 (an
+ * the cells, k = 0.5 when yates is non-zero, else 0, with |E − O| − k
+ * clamped at 0 (a cell within 1/2 of its expectation adds nothing, so the
+ * corrected χ² never exceeds the plain one); writes the upper-tail
+ * chi-square probability on 1 df.  An expected count of exactly 0 (an
  * empty row or column) returns 0 and writes p = 0.5. */
 double ChiSquareTest(double a, double b, double c, double d, double* p, short yates);
 
 /* Two-proportion z test of the rows.  Returns
- * z = (|p₂ − p₁| − k)/√(π(1 − π)(1/n₁ + 1/n₂)), π = (a + c)/N the pooled
- * proportion, k = 0.5(1/n₁ + 1/n₂) when continuity is non-zero, else 0
- * (z may be negative with the correction); writes the two-sided
+ * z = max(|p₂ − p₁| − k, 0)/√(π(1 − π)(1/n₁ + 1/n₂)), π = (a + c)/N the
+ * pooled proportion, k = 0.5(1/n₁ + 1/n₂) when continuity is non-zero,
+ * else 0 (z = 0 and p = 1 when the correction exceeds the difference);
+ * writes the two-sided
  * p = 2·min(Φ(z), 1 − Φ(z)).  An empty column (π = 0 or 1) returns 0 and
  * writes p = 1. */
 double ZTest(double a, double b, double c, double d, double* p, short continuity);

@@ -34,8 +34,8 @@ using TwoSample = double (*)(const double*, short, const double*, short, double*
 std::vector<Row> Rows() {
   std::vector<Row> rows;
   const short n = static_cast<short>(kX.size());
-  auto samples = [&](const std::string& fn, std::function<double(const double*, const double*,
-                                                                   double*)> f) {
+  auto samples = [&](const std::string& fn,
+                     std::function<double(const double*, const double*, double*)> f) {
     for (std::size_t at : {std::size_t{0}, kX.size() - 1}) {
       const std::string where = "[" + std::to_string(at) + "]";
       rows.push_back({fn, "x" + where, [f, at] {
@@ -56,17 +56,21 @@ std::vector<Row> Rows() {
     const char* name;
     TwoSample f;
   } twoSample[] = {
-      {"MannWhitneyTest", MannWhitneyTest},   {"VanDerWaerdenTest", VanDerWaerdenTest},
-      {"SavageTest", SavageTest},             {"MedianTest", MedianTest},
-      {"KlotzTest", KlotzTest},               {"ConoverTest", ConoverTest},
-      {"SiegelTukeyTest", SiegelTukeyTest},   {"MoodBrownTest", MoodBrownTest},
-      {"SmirnovExactTest", SmirnovExactTest}, {"KuiperExactTest", KuiperExactTest},
+      {"MannWhitneyTest", MannWhitneyTest},
+      {"VanDerWaerdenTest", VanDerWaerdenTest},
+      {"SavageTest", SavageTest},
+      {"MedianTest", MedianTest},
+      {"KlotzTest", KlotzTest},
+      {"ConoverTest", ConoverTest},
+      {"SiegelTukeyTest", SiegelTukeyTest},
+      {"MoodBrownTest", MoodBrownTest},
+      {"SmirnovExactTest", SmirnovExactTest},
+      {"KuiperExactTest", KuiperExactTest},
   };
   for (const auto& t : twoSample) {
     const TwoSample f = t.f;
-    samples(t.name, [f, n](const double* x, const double* y, double* p) {
-      return f(x, n, y, n, p);
-    });
+    samples(t.name,
+            [f, n](const double* x, const double* y, double* p) { return f(x, n, y, n, p); });
   }
   samples("WilcoxonTest", [n](const double* x, const double* y, double* p) {
     return WilcoxonTest(x, n, y, n, p, 1, 1);
@@ -135,20 +139,20 @@ std::vector<Row> Rows() {
   // A confidence outside (0, 1) is refused like a NaN one.
   for (double conf : {0.0, 1.0, -0.5, 1.5}) {
     const std::string arg = "confidence " + std::to_string(conf);
-    rows.push_back({"Proportion", arg, [conf] {
-                      double lo = -1, hi = -1;
-                      return std::vector<double>{Proportion(12, 5, 7, 15, &lo, &hi, conf, 0), lo,
-                                                 hi};
-                    }});
+    rows.push_back(
+        {"Proportion", arg, [conf] {
+           double lo = -1, hi = -1;
+           return std::vector<double>{Proportion(12, 5, 7, 15, &lo, &hi, conf, 0), lo, hi};
+         }});
     rows.push_back({"OddsRatio", arg, [conf] {
                       double lo = -1, hi = -1;
                       return std::vector<double>{OddsRatio(12, 5, 7, 15, &lo, &hi, conf), lo, hi};
                     }});
-    rows.push_back({"RelativeRisk", arg, [conf] {
-                      double lo = -1, hi = -1;
-                      return std::vector<double>{RelativeRisk(12, 5, 7, 15, &lo, &hi, conf), lo,
-                                                 hi};
-                    }});
+    rows.push_back(
+        {"RelativeRisk", arg, [conf] {
+           double lo = -1, hi = -1;
+           return std::vector<double>{RelativeRisk(12, 5, 7, 15, &lo, &hi, conf), lo, hi};
+         }});
   }
   return rows;
 }
@@ -157,8 +161,8 @@ TEST(NaNPolicy, EveryDataArrayAndFloatingParameter) {
   for (const Row& row : Rows()) {
     const std::vector<double> out = row.call();
     for (std::size_t k = 0; k < out.size(); ++k)
-      EXPECT_TRUE(std::isnan(out[k])) << row.fn << " with NaN in " << row.argument << ": output "
-                                      << k << " is " << out[k];
+      EXPECT_TRUE(std::isnan(out[k]))
+          << row.fn << " with NaN in " << row.argument << ": output " << k << " is " << out[k];
   }
 }
 
