@@ -33,7 +33,22 @@ class LogFactorialTable {
 };
 
 // Randomization tests and exact rank tests.
+//
+// CountSubsetSums counts the k-element subsets of pool[0 … N−1] whose
+// left-to-right sum does not exceed bound, one subset at a time (the plain
+// enumeration).  The other counters give the same count faster:
+// CountSubsetSumsFast for any finite data (threads over subtrees, whole
+// subtrees decided at once where rounding cannot matter), and
+// CountHalfIntegerSubsets for values that are multiples of ½ (midranks),
+// whose sums are exact.
 void CountSubsetSums(const double* pool, short N, short k, double bound, double* count);
+void CountSubsetSumsFast(const double* pool, short N, short k, double bound, double* count);
+void CountHalfIntegerSubsets(const double* pool, short N, short k, double bound, double* count);
+using SubsetCounter = void (*)(const double* pool, short N, short k, double bound,
+                               double* count);
+// RandomITest with the count taken by `counter`.
+double RandomITestWith(const double* x, short nx, const double* y, short ny, double* p,
+                       SubsetCounter counter);
 double RandomITest(const double* x, short nx, const double* y, short ny, double* p);
 double RandomTest(const double* x, short n, const double* y, double* p);
 double WilcoxonExact(const double* x, short nx, const double* y, short ny, double* p);

@@ -24,7 +24,7 @@ std::vector<double> JointRanks(const double* x, short nx, const double* y, short
 // sample sums.  Needs nx, ny >= 1.
 double WilcoxonExact(const double* x, short nx, const double* y, short ny, double* p) {
   const std::vector<double> ranks = JointRanks(x, nx, y, ny);
-  return RandomITest(ranks.data(), nx, ranks.data() + nx, ny, p);
+  return RandomITestWith(ranks.data(), nx, ranks.data() + nx, ny, p, CountHalfIntegerSubsets);
 }
 
 // RandomTest on rank(x[i]) − rank(y[i]), where the ranks are those of the 2n

@@ -54,6 +54,11 @@ void CountSubsetSums(const double* pool, short N, short k, double bound, double*
 // smaller sum (y on equal sums) whose sum does not exceed that sample's sum.
 // p is that count over C(N, nx).  Needs nx, ny >= 1.
 double RandomITest(const double* x, short nx, const double* y, short ny, double* p) {
+  return RandomITestWith(x, nx, y, ny, p, CountSubsetSumsFast);
+}
+
+double RandomITestWith(const double* x, short nx, const double* y, short ny, double* p,
+                       SubsetCounter counter) {
   const double sx = numcore::VectorSum(x, nx);
   const double sy = numcore::VectorSum(y, ny);
   short k;
@@ -69,7 +74,7 @@ double RandomITest(const double* x, short nx, const double* y, short ny, double*
   std::vector<double> pool(N);
   numcore::PoolSamples(x, nx, y, ny, pool.data());
   double count = 0;
-  CountSubsetSums(pool.data(), N, k, s0, &count);
+  counter(pool.data(), N, k, s0, &count);
   const double C = std::exp(numcore::LogFactorialFloor(N) - numcore::LogFactorialFloor(nx) -
                           numcore::LogFactorialFloor(ny));
   *p = count / C;

@@ -5,6 +5,7 @@
 
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
+#include "rankscore/normal_scores.hpp"
 
 namespace rankscore {
 
@@ -71,11 +72,14 @@ TwoSampleResult VanDerWaerden(const double* x, short nx, const double* y, short 
   std::vector<double> r;
   PoolAndRank(x, nx, y, ny, r);
 
+  // The scores once per distinct rank; the sums in the order of the
+  // plain loops.
+  const NormalScores score(r.data(), nx, n);
   double s = 0;
-  for (short i = 0; i < nx; ++i) s += numcore::InverseNormalDistribution(r[i] / (n + 1));
+  for (short i = 0; i < nx; ++i) s += score(r[i]);
   double a = 0;
   for (int j = 1; j <= n; ++j) {
-    const double q = numcore::InverseNormalDistribution(static_cast<double>(j) / (n + 1));
+    const double q = score(j);
     a += q * q;
   }
   const double v = nx * a * ny / n / (n - 1);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "enumtest/enumtest.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
 #include "numcore/tie_tolerance.hpp"
@@ -68,6 +69,53 @@ inline double RunsLowerTail(short nx, short ny, short R) {
     }
   }
   return P;
+}
+
+}  // namespace reference
+
+namespace reference {
+
+// Barnard's test as the plain algorithm: every tail summed afresh at every
+// π of the grid and of the bisection on the slope's sign (the log-factorials
+// from the library's table, which matches LogFactorial bit for bit).
+inline double BarnardTest(double a, double b, double c, double d, double* p, double* pi) {
+  const double z0 = numcore::TwoProportionZ(a, b, c, d);
+  const double n1 = a + c, n2 = b + d;
+  const enumtest::LogFactorialTable lf(n1 > n2 ? n1 : n2);
+  auto BarnardTailProbability = [&lf](double m1, double m2, double z, double at) {
+    return enumtest::BarnardTailProbability(m1, m2, z, at, lf);
+  };
+  double best = 0, at = 0.01;
+  for (double x = 0.01; x <= 0.5; x += 0.01) {
+    const double P = BarnardTailProbability(n1, n2, z0, x);
+    if (P > best) {
+      best = P;
+      at = x;
+    }
+  }
+  const double h = 0.00001;
+  auto slope = [&](double v) {
+    return BarnardTailProbability(n1, n2, z0, v + h) - BarnardTailProbability(n1, n2, z0, v - h);
+  };
+  double lo = at - 0.01 > 2 * h ? at - 0.01 : 2 * h;
+  double hi = at + 0.01;
+  double sLo = slope(lo);
+  do {
+    const double mid = (lo + hi) * 0.5;
+    at = mid;
+    const double s = slope(mid);
+    if (sLo * s > 0) {
+      lo = mid;
+      sLo = s;
+    } else if (sLo * s < 0) {
+      hi = mid;
+    } else {
+      break;
+    }
+  } while (hi - lo > 0.0001);
+  *p = BarnardTailProbability(n1, n2, z0, at);
+  *pi = at;
+  return z0;
 }
 
 }  // namespace reference

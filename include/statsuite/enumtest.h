@@ -44,7 +44,12 @@ extern "C" {
  * data whose sum does not exceed the reference sample's sum (the observed
  * split is always among them); *p = that number / C(nx + ny, nx), a
  * one-sided level.  Needs nx >= 1, ny >= 1, nx + ny <= 32767 and finite
- * data, else NaN and *p = NaN.  Run time grows as C(nx + ny, k): keep sizes small. */
+ * data, else NaN and *p = NaN.  The count takes whole subtrees of the
+ * enumeration at once where rounding cannot change their verdict and runs
+ * on several threads; run time still grows with C(nx + ny, k) (about 0.5 s
+ * for nx = ny = 17 on normal data), and pools above 1024 values are
+ * enumerated one subset at a time.  Counts above 2^53 are reported as
+ * 2^53, as a count kept in a double stops there. */
 double RandomITest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Randomization test of paired data x[i], y[i] (n pairs): returns the number
@@ -57,7 +62,10 @@ double RandomTest(const double* x, short n, const double* y, double* p);
 
 /* Exact Wilcoxon rank-sum test: RandomITest on the joint midranks of x then
  * y (tied values share their mean rank).  Result, *p and limits as for
- * RandomITest, except that infinite data are ranked like any other. */
+ * RandomITest, except that infinite data are ranked like any other.  The
+ * rank sums are whole numbers of halves, so the subsets are counted by sum
+ * (dynamic programming, under a millisecond for nx = ny = 17) while the
+ * table of counts by size and sum stays within 2^24 cells. */
 double WilcoxonExact(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Exact Wilcoxon test of paired data: the 2n observations x, y are ranked
@@ -99,7 +107,10 @@ double FisherTest(double a, double b, double c, double d, double* negativePart,
  * interval is kept at or above 2e-5, so every π evaluated stays at least
  * 1e-5 inside (0, 1), also when the best grid point is 0.01.
  * With an empty column z0 = 0, every table counts and *p is 1 (to rounding).
- * Run time grows as (a + c)·(b + d)·(a + b + c + d): keep tables small. */
+ * Each tail takes (a + c + 1)·(b + d + 1) terms; the tables that count are
+ * found once, the terms are formed on several threads and added in a fixed
+ * order, so a table of total 2000 takes about 0.1 s and one of 4000 about
+ * 0.3 s. */
 double BarnardTest(double a, double b, double c, double d, double* p, double* pi);
 
 /* Exact McNemar test of the two discordant counts b and c of a paired
