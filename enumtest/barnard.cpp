@@ -2,12 +2,14 @@
 // the pooled two-proportion z over every table with the observed column
 // totals, maximised over a common success probability π.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/enumtest.h"
+#include "numcore/tie_tolerance.hpp"
 
 namespace enumtest {
 
@@ -26,7 +28,7 @@ double TableProbability(const LF& lf, double a, double b, double c, double d, do
 
 template <class LF>
 double TailProbability(const LF& lf, double n1, double n2, double z0, double pi) {
-  const double limit = z0 * (1 - kTieTolerance);
+  const double limit = z0 * (1 - numcore::kTieTolerance);
   double sum = 0;
   for (double i = 0; i <= n1; i += 1) {
     for (double j = 0; j <= n2; j += 1) {
@@ -42,10 +44,6 @@ double TailProbability(const LF& lf, double n1, double n2, double z0, double pi)
 
 // Probability of the table a b / c d when both columns are binomial with the
 // same success probability π: C(n1, a) π^a (1−π)^c · C(n2, b) π^b (1−π)^d.
-double BinomialTableProbability(double a, double b, double c, double d, double pi) {
-  return TableProbability(LogFactorialSum{}, a, b, c, d, pi);
-}
-
 double BinomialTableProbability(double a, double b, double c, double d, double pi,
                                 const LogFactorialTable& lf) {
   return TableProbability(lf, a, b, c, d, pi);
@@ -54,25 +52,234 @@ double BinomialTableProbability(double a, double b, double c, double d, double p
 // Sum of the probabilities, at π, of the tables (i, j, n1 − i, n2 − j) whose
 // z is at least z0·(1 − kTieTolerance): the tables at least as extreme as the
 // observed one, with ties to z0 kept against rounding.
-double BarnardTailProbability(double n1, double n2, double z0, double pi) {
-  return TailProbability(LogFactorialSum{}, n1, n2, z0, pi);
-}
-
 double BarnardTailProbability(double n1, double n2, double z0, double pi,
                               const LogFactorialTable& lf) {
   return TailProbability(lf, n1, n2, z0, pi);
 }
 
-// Central difference of the tail probability around π (unscaled).
-double BarnardSlope(double n1, double n2, double z0, double pi, double h) {
-  return BarnardTailProbability(n1, n2, z0, pi + h) - BarnardTailProbability(n1, n2, z0, pi - h);
+namespace {
+
+int Threads();
+
+// Largest number of tables whose mask and terms are kept.
+constexpr double kMaxKeptTables = 1 << 24;
+
+// exp(t) is exactly 0 below this point (the smallest subnormal is e^−745.13).
+constexpr double kExpUnderflow = -746;
+
+// BarnardTailProbability(n1, n2, z0, π, lf) for one table margin and many
+// π, each sum bit-identical to it.  What does not depend on π is computed
+// once: which tables count (their z against z0), the log-factorials of the
+// cells, and for each i + j the part of the exponent before them (the
+// plain formula's left-to-right order makes those first four terms depend
+// on i + j alone).  At each π the terms are formed on threads, row by row,
+// exp skipped where it gives exactly 0, and then added serially in the
+// plain order (a table that does not count adds +0, which changes no sum).
+// Needs whole column totals; others take the plain sum.
+class TailAtPi {
+ public:
+  TailAtPi(double n1, double n2, double z0, const LogFactorialTable& lf)
+      : n1_(n1), n2_(n2), z0_(z0), lf_(lf) {
+    const double cells = (n1 + 1) * (n2 + 1);
+    kept_ = n1 == std::floor(n1) && n2 == std::floor(n2) && n1 >= 0 && n2 >= 0 &&
+            cells <= kMaxKeptTables;
+    if (!kept_) return;
+    rows_ = static_cast<int>(n1) + 1;
+    cols_ = static_cast<int>(n2) + 1;
+    const double limit = z0 * (1 - numcore::kTieTolerance);
+    counts_.resize(static_cast<std::size_t>(rows_) * cols_);
+    ForRows([&](int from, int to) {
+      for (int i = from; i < to; ++i)
+        for (int j = 0; j < cols_; ++j)
+          counts_[static_cast<std::size_t>(i) * cols_ + j] =
+              numcore::TwoProportionZ(i, j, n1 - i, n2 - j) >= limit;
+    });
+    // The counting tables of each row as runs of consecutive j.
+    rowRuns_.assign(static_cast<std::size_t>(rows_) + 1, 0);
+    for (int i = 0; i < rows_; ++i) {
+      rowRuns_[i] = runs_.size();
+      const unsigned char* counts = counts_.data() + static_cast<std::size_t>(i) * cols_;
+      for (int j = 0; j < cols_;) {
+        if (!counts[j]) {
+          ++j;
+          continue;
+        }
+        int e = j;
+        while (e + 1 < cols_ && counts[e + 1]) ++e;
+        runs_.push_back({j, e});
+        j = e + 1;
+      }
+    }
+    rowRuns_[rows_] = runs_.size();
+    for (int i = 0; i < rows_; ++i) {
+      lfRow_.push_back(lf(i));
+      lfRowRest_.push_back(lf(n1 - i));
+    }
+    for (int j = 0; j < cols_; ++j) {
+      lfCol_.push_back(lf(j));
+      lfColRest_.push_back(lf(n2 - j));
+    }
+    lfN1_ = lf(n1);
+    lfN2_ = lf(n2);
+    terms_.resize(counts_.size());
+    first_.resize(rows_);
+    last_.resize(rows_);
+    second_.resize(rows_);
+    end_.resize(rows_);
+    lead_.resize(static_cast<std::size_t>(rows_ + cols_ - 1));
+  }
+
+  // Whether the tails are worth threads.
+  bool Large() const { return kept_ && terms_.size() >= (std::size_t{1} << 15); }
+
+  // The same sum formed by one thread term by term, without the buffers;
+  // several may run at once.
+  double Serial(double pi) const {
+    if (!kept_) return BarnardTailProbability(n1_, n2_, z0_, pi, lf_);
+    const double logPi = std::log(pi), logRest = std::log(1 - pi);
+    double sum = 0;
+    for (int i = 0; i < rows_; ++i) {
+      for (std::size_t r = rowRuns_[i]; r < rowRuns_[i + 1]; ++r) {
+        for (int j = runs_[r].from; j <= runs_[r].to; ++j) {
+          const double t = Lead(logPi, logRest, i + j) - lfRow_[i] - lfCol_[j] -
+                           lfRowRest_[i] - lfColRest_[j];
+          if (t >= kExpUnderflow) sum += std::exp(t);
+        }
+      }
+    }
+    return sum;
+  }
+
+  double operator()(double pi) {
+    if (!kept_) return BarnardTailProbability(n1_, n2_, z0_, pi, lf_);
+    const double logPi = std::log(pi), logRest = std::log(1 - pi);
+    for (std::size_t s = 0; s < lead_.size(); ++s)
+      lead_[s] = Lead(logPi, logRest, static_cast<int>(s));
+    RunRows();
+    double sum = 0;
+    for (int i = 0; i < rows_; ++i) {
+      const double* row = terms_.data() + static_cast<std::size_t>(i) * cols_;
+      for (int j = first_[i]; j <= last_[i]; ++j) sum += row[j];
+      for (int j = second_[i]; j <= end_[i]; ++j) sum += row[j];
+    }
+    return sum;
+  }
+
+ private:
+  // ln π·(a + b) + ln(1 − π)·(c + d) + ln n1! + ln n2!, the first terms of
+  // the plain exponent, for a + b = s.
+  double Lead(double logPi, double logRest, int s) const {
+    const double sd = s;
+    return logPi * sd + logRest * ((n1_ + n2_) - sd) + lfN1_ + lfN2_;
+  }
+
+  // Terms of rows [from, to); first_/last_ bound each row's non-zero terms.
+  void Rows(int from, int to) {
+    for (int i = from; i < to; ++i) {
+      double* row = terms_.data() + static_cast<std::size_t>(i) * cols_;
+      // The non-zero terms of a row form two runs as a rule (the tables
+      // that count lie on both sides of a band); a third run joins the
+      // second, the zeros between adding nothing.
+      int runs = 0, first = 0, last = -1, second = 0, end = -1;
+      bool inRun = false;
+      std::fill(row, row + cols_, 0.0);
+      for (std::size_t r = rowRuns_[i]; r < rowRuns_[i + 1]; ++r) {
+        for (int j = runs_[r].from; j <= runs_[r].to; ++j) {
+          const double t = lead_[static_cast<std::size_t>(i + j)] - lfRow_[i] - lfCol_[j] -
+                           lfRowRest_[i] - lfColRest_[j];
+          if (t >= kExpUnderflow) row[j] = std::exp(t);
+        }
+      }
+      for (int j = 0; j < cols_; ++j) {
+        const double term = row[j];
+        if (term != 0) {
+          if (!inRun && runs < 2) {
+            (runs == 0 ? first : second) = j;
+            ++runs;
+          }
+          (runs == 1 ? last : end) = j;
+          inRun = true;
+        } else {
+          inRun = false;
+        }
+      }
+      first_[i] = first;
+      last_[i] = last;
+      second_[i] = second;
+      end_[i] = end;
+    }
+  }
+
+  void RunRows() {
+    ForRows([this](int from, int to) { Rows(from, to); });
+  }
+
+  // Runs rows(from, to) over all rows in blocks, on threads for a large
+  // table.
+  template <class RowsOf>
+  void ForRows(RowsOf rows) {
+    const std::size_t cells = static_cast<std::size_t>(rows_) * cols_;
+    const int threads = cells < (std::size_t{1} << 15) ? 1 : Threads();
+    if (threads == 1) {
+      rows(0, rows_);
+      return;
+    }
+    std::atomic<int> next{0};
+    constexpr int kBlock = 16;
+    auto work = [&] {
+      for (int b = next.fetch_add(kBlock); b < rows_; b = next.fetch_add(kBlock))
+        rows(b, std::min(rows_, b + kBlock));
+    };
+    std::vector<std::thread> pool;
+    try {
+      for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    } catch (...) {
+      // Fewer threads: those started and this one share the rows.
+    }
+    work();
+    for (auto& th : pool) th.join();
+  }
+
+  double n1_, n2_, z0_;
+  const LogFactorialTable& lf_;
+  bool kept_ = false;
+  int rows_ = 0, cols_ = 0;
+  std::vector<unsigned char> counts_;  // whether table (i, j) counts
+  struct Run {
+    int from, to;
+  };
+  std::vector<Run> runs_;              // the counting tables, row by row
+  std::vector<std::size_t> rowRuns_;   // runs_[rowRuns_[i] … rowRuns_[i + 1]) of row i
+  std::vector<double> lfRow_, lfRowRest_, lfCol_, lfColRest_, terms_, lead_;
+  std::vector<int> first_, last_, second_, end_;  // the runs of non-zero terms
+  double lfN1_ = 0, lfN2_ = 0;
+};
+
+int Threads() {
+  return static_cast<int>(std::min(std::max(1u, std::thread::hardware_concurrency()), 8u));
 }
 
-double BarnardSlope(double n1, double n2, double z0, double pi, double h,
-                    const LogFactorialTable& lf) {
-  return BarnardTailProbability(n1, n2, z0, pi + h, lf) -
-         BarnardTailProbability(n1, n2, z0, pi - h, lf);
+// tail.Serial at every π of the list, the π dealt to threads one at a time.
+void SerialTails(const TailAtPi& tail, const std::vector<double>& pis, std::vector<double>& out) {
+  out.assign(pis.size(), 0);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t k = next++; k < pis.size(); k = next++) out[k] = tail.Serial(pis[k]);
+  };
+  std::vector<std::thread> pool;
+  try {
+    for (int t = 1; t < Threads() && tail.Large(); ++t) pool.emplace_back(work);
+  } catch (...) {
+    // Fewer threads: those started and this one share the list.
+  }
+  work();
+  for (auto& th : pool) th.join();
 }
+
+// Central difference of the tail probability around π (unscaled).
+double BarnardSlope(TailAtPi& tail, double pi, double h) { return tail(pi + h) - tail(pi - h); }
+
+}  // namespace
 
 // Grid search over π = 0.01, 0.02, … (repeated addition, so 0.49 is the last
 // point and 0.5 is never evaluated), keeping the first largest tail; then a
@@ -85,24 +292,30 @@ double BarnardTest(double a, double b, double c, double d, double* p, double* pi
   const double n1 = a + c;
   const double n2 = b + d;
   const LogFactorialTable lf(std::max(n1, n2));
+  TailAtPi tail(n1, n2, z0, lf);
+  // The grid's tails are independent: they are summed on threads, each
+  // serially, and then compared in grid order.
+  std::vector<double> grid, tails;
+  for (double x = 0.01; x <= 0.5; x += 0.01) grid.push_back(x);
+  SerialTails(tail, grid, tails);
   double best = 0;
   double at = 0.01;
-  for (double x = 0.01; x <= 0.5; x += 0.01) {
-    const double P = BarnardTailProbability(n1, n2, z0, x, lf);
+  for (std::size_t k = 0; k < grid.size(); ++k) {
+    const double P = tails[k];
     if (P > best) {
       best = P;
-      at = x;
+      at = grid[k];
     }
   }
 
   const double h = kSlopeStep;
   double lo = std::max(at - 0.01, kLowestLeftEnd);
   double hi = at + 0.01;
-  double sLo = BarnardSlope(n1, n2, z0, lo, h, lf);
+  double sLo = BarnardSlope(tail, lo, h);
   do {
     const double mid = (lo + hi) * 0.5;
     at = mid;
-    const double s = BarnardSlope(n1, n2, z0, mid, h, lf);
+    const double s = BarnardSlope(tail, mid, h);
     if (sLo * s > 0) {
       lo = mid;
       sLo = s;
@@ -113,16 +326,9 @@ double BarnardTest(double a, double b, double c, double d, double* p, double* pi
     }
   } while (hi - lo > 0.0001);
 
-  *p = BarnardTailProbability(n1, n2, z0, at, lf);
+  *p = tail(at);
   *pi = at;
   return z0;
 }
 
 }  // namespace enumtest
-
-extern "C" double BarnardTest(double a, double b, double c, double d, double* p, double* pi) {
-  if (!enumtest::CountsServed({a, b, c, d}, enumtest::kMaxTotal)) {
-    return enumtest::Unavailable(p, pi);
-  }
-  return enumtest::Shielded([&] { return enumtest::BarnardTest(a, b, c, d, p, pi); }, p, pi);
-}

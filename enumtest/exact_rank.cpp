@@ -2,10 +2,8 @@
 // the pooled observations.
 #include <vector>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/enumtest.h"
 
 namespace enumtest {
 
@@ -26,7 +24,7 @@ std::vector<double> JointRanks(const double* x, short nx, const double* y, short
 // sample sums.  Needs nx, ny >= 1.
 double WilcoxonExact(const double* x, short nx, const double* y, short ny, double* p) {
   const std::vector<double> ranks = JointRanks(x, nx, y, ny);
-  return RandomITest(ranks.data(), nx, ranks.data() + nx, ny, p);
+  return RandomITestWith(ranks.data(), nx, ranks.data() + nx, ny, p, CountHalfIntegerSubsets);
 }
 
 // RandomTest on rank(x[i]) − rank(y[i]), where the ranks are those of the 2n
@@ -38,14 +36,3 @@ double WilcoxonSignedExact(const double* x, short n, const double* y, double* p)
 }
 
 }  // namespace enumtest
-
-extern "C" double WilcoxonExact(const double* x, short nx, const double* y, short ny,
-                                double* p) {
-  if (nx < 1 || ny < 1 || nx + ny > enumtest::kMaxTotal) return enumtest::Unavailable(p);
-  return enumtest::Shielded([&] { return enumtest::WilcoxonExact(x, nx, y, ny, p); }, p);
-}
-
-extern "C" double WilcoxonSignedExact(const double* x, short n, const double* y, double* p) {
-  if (n > enumtest::kMaxSignedPairs) return enumtest::Unavailable(p);
-  return enumtest::Shielded([&] { return enumtest::WilcoxonSignedExact(x, n, y, p); }, p);
-}

@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/enumtest.h"
+#include "numcore/tie_tolerance.hpp"
 
 namespace enumtest {
 
@@ -19,10 +18,6 @@ double TableProbability(const LF& lf, double M, double a, double b, double c, do
 }
 
 }  // namespace
-
-double FisherTableProbability(double M, double a, double b, double c, double d) {
-  return TableProbability(LogFactorialSum{}, M, a, b, c, d);
-}
 
 double FisherTableProbability(double M, double a, double b, double c, double d,
                               const LogFactorialTable& lf) {
@@ -43,7 +38,7 @@ double FisherTest(double a, double b, double c, double d, double* negativePart,
   const LogFactorialTable lf(a + b + c + d);
   const double M = lf(a + b) + lf(c + d) + lf(a + c) + lf(b + d) - lf(a + b + c + d);
   const double p0 = FisherTableProbability(M, a, b, c, d, lf);
-  const double limit = p0 * (1 + kTieTolerance);
+  const double limit = p0 * (1 + numcore::kTieTolerance);
   double negative = 0;
   double positive = 0;
   (a * d - b * c < 0 ? negative : positive) = p0;
@@ -80,13 +75,3 @@ double FisherTest(double a, double b, double c, double d, double* negativePart,
 }
 
 }  // namespace enumtest
-
-extern "C" double FisherTest(double a, double b, double c, double d, double* negativePart,
-                             double* positivePart) {
-  if (!enumtest::CountsServed({a, b, c, d}, enumtest::kMaxTotal)) {
-    return enumtest::Unavailable(negativePart, positivePart);
-  }
-  return enumtest::Shielded(
-      [&] { return enumtest::FisherTest(a, b, c, d, negativePart, positivePart); },
-      negativePart, positivePart);
-}

@@ -1,19 +1,12 @@
 #include <cmath>
 
 #include "enumtest/enumtest.hpp"
+#include "numcore/gamma_beta.hpp"
 
 namespace enumtest {
 
-// ln of the factorial of the largest whole number not above x, as a running
-// sum of ln j for j = 1, 2, … (0 when x < 1).  Callers keep x within the
-// sizes they serve (kMaxTotal), so the loop is bounded.
-double LogFactorialReal(double x) {
-  double sum = 0;
-  for (double j = 1; j <= x; j += 1) sum += std::log(j);
-  return sum;
-}
-
-// The same running sum, recorded at every whole number up to top.
+// The running sums of numcore::LogFactorialFloor, recorded at every whole
+// number up to top.
 LogFactorialTable::LogFactorialTable(double top) {
   const double last = top >= 1 ? std::floor(top) : 0;
   sums_.reserve(static_cast<std::size_t>(last) + 1);
@@ -29,7 +22,7 @@ double LogFactorialTable::operator()(double x) const {
   if (!(x >= 1)) return 0;
   const double whole = std::floor(x);
   if (whole < static_cast<double>(sums_.size())) return sums_[static_cast<std::size_t>(whole)];
-  return LogFactorialReal(x);
+  return numcore::LogFactorialFloor(x);
 }
 
 }  // namespace enumtest

@@ -2,9 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
-#include "statsuite/enumtest.h"
+#include "numcore/tie_tolerance.hpp"
 
 namespace enumtest {
 
@@ -19,10 +18,6 @@ double HalfProbability(const LF& lf, double k, double m) {
 
 // C(k + m, k) · 0.5^(k+m): the probability that k of k + m pairs fall on one
 // side when each side has probability 1/2.
-double HalfBinomialProbability(double k, double m) {
-  return HalfProbability(LogFactorialSum{}, k, m);
-}
-
 double HalfBinomialProbability(double k, double m, const LogFactorialTable& lf) {
   return HalfProbability(lf, k, m);
 }
@@ -42,7 +37,7 @@ double McNemarExact(double b, double c, double* p) {
   const double chi2 = diff * diff / n;
   const LogFactorialTable lf(n);
   const double p0 = HalfBinomialProbability(b, c, lf);
-  const double limit = p0 * (1 + kTieTolerance);
+  const double limit = p0 * (1 + numcore::kTieTolerance);
   double sum = 0;
   for (double k = 0; k <= n; k += 1) {
     const double P = HalfBinomialProbability(k, n - k, lf);
@@ -53,8 +48,3 @@ double McNemarExact(double b, double c, double* p) {
 }
 
 }  // namespace enumtest
-
-extern "C" double McNemarExact(double b, double c, double* p) {
-  if (!enumtest::CountsServed({b, c}, enumtest::kMaxTotal)) return enumtest::Unavailable(p);
-  return enumtest::Shielded([&] { return enumtest::McNemarExact(b, c, p); }, p);
-}

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/enumtest.h"
 
 namespace enumtest {
 
@@ -55,6 +54,11 @@ void CountSubsetSums(const double* pool, short N, short k, double bound, double*
 // smaller sum (y on equal sums) whose sum does not exceed that sample's sum.
 // p is that count over C(N, nx).  Needs nx, ny >= 1.
 double RandomITest(const double* x, short nx, const double* y, short ny, double* p) {
+  return RandomITestWith(x, nx, y, ny, p, CountSubsetSumsFast);
+}
+
+double RandomITestWith(const double* x, short nx, const double* y, short ny, double* p,
+                       SubsetCounter counter) {
   const double sx = numcore::VectorSum(x, nx);
   const double sy = numcore::VectorSum(y, ny);
   short k;
@@ -70,8 +74,9 @@ double RandomITest(const double* x, short nx, const double* y, short ny, double*
   std::vector<double> pool(N);
   numcore::PoolSamples(x, nx, y, ny, pool.data());
   double count = 0;
-  CountSubsetSums(pool.data(), N, k, s0, &count);
-  const double C = std::exp(LogFactorialReal(N) - LogFactorialReal(nx) - LogFactorialReal(ny));
+  counter(pool.data(), N, k, s0, &count);
+  const double C = std::exp(numcore::LogFactorialFloor(N) - numcore::LogFactorialFloor(nx) -
+                          numcore::LogFactorialFloor(ny));
   *p = count / C;
   return count;
 }
@@ -124,13 +129,3 @@ double RandomTest(const double* x, short n, const double* y, double* p) {
 }
 
 }  // namespace enumtest
-
-extern "C" double RandomITest(const double* x, short nx, const double* y, short ny, double* p) {
-  if (nx < 1 || ny < 1 || nx + ny > enumtest::kMaxTotal) return enumtest::Unavailable(p);
-  return enumtest::Shielded([&] { return enumtest::RandomITest(x, nx, y, ny, p); }, p);
-}
-
-extern "C" double RandomTest(const double* x, short n, const double* y, double* p) {
-  if (n > enumtest::kMaxSignedPairs) return enumtest::Unavailable(p);
-  return enumtest::Shielded([&] { return enumtest::RandomTest(x, n, y, p); }, p);
-}

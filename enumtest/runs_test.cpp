@@ -2,11 +2,9 @@
 #include <cmath>
 #include <vector>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/enumtest.h"
 
 namespace enumtest {
 
@@ -50,10 +48,6 @@ double LowerTail(const LF& lf, short nx, short ny, short R) {
 // random order, summing the exact probabilities of r = 2 … R runs.  A term
 // with an impossible split (a binomial coefficient C(a, b) with b > a)
 // contributes 0.
-double RunsLowerTail(short nx, short ny, short R) {
-  return LowerTail(LogFactorialSum{}, nx, ny, R);
-}
-
 double RunsLowerTail(short nx, short ny, short R, const LogFactorialTable& lf) {
   return LowerTail(lf, nx, ny, R);
 }
@@ -78,9 +72,3 @@ double WaldWolfowitzTest(const double* x, short nx, const double* y, short ny, d
 }
 
 }  // namespace enumtest
-
-extern "C" double WaldWolfowitzTest(const double* x, short nx, const double* y, short ny,
-                                    double* p) {
-  if (nx < 1 || ny < 1 || nx + ny > enumtest::kMaxTotal) return enumtest::Unavailable(p);
-  return enumtest::Shielded([&] { return enumtest::WaldWolfowitzTest(x, nx, y, ny, p); }, p);
-}

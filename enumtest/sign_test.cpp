@@ -2,24 +2,17 @@
 // probability 1/2 over the untied pairs.
 #include <cmath>
 
-#include "enumtest/boundary.hpp"
 #include "enumtest/enumtest.hpp"
-#include "statsuite/enumtest.h"
+#include "numcore/gamma_beta.hpp"
 
 namespace enumtest {
 
 namespace {
 
-// ln Γ(x) by the six-term series of numcore::LogGamma, but with the series
-// multiplied by the ten-digit 2.506628275 in place of √(2π); the binomial
-// probabilities of the sign test carry the digits of that constant.
-double LogGammaTenDigit(double x) {
-  static constexpr double c[6] = {76.18009173,  -86.50532033,  24.01409822,
-                                  -1.231739516, 0.00120858003, -0.00000536382};
-  double s = 1;
-  for (int j = 0; j < 6; ++j) s += c[j] / (x + j);
-  return std::log(2.506628275 * s) - x - 4.5 + (x - 0.5) * std::log(x + 4.5);
-}
+// ln Γ(x) by numcore's six-term series with the ten-digit 2.506628275 in
+// place of √(2π); the binomial probabilities of the sign test carry the
+// digits of that constant.
+double LogGammaTenDigit(double x) { return numcore::LogGammaSeries(x, 2.506628275); }
 
 }  // namespace
 
@@ -61,7 +54,3 @@ double SignTest(const double* x, short n, const double* y, double* p) {
 }
 
 }  // namespace enumtest
-
-extern "C" double SignTest(const double* x, short n, const double* y, double* p) {
-  return enumtest::Shielded([&] { return enumtest::SignTest(x, n, y, p); }, p);
-}

@@ -14,7 +14,6 @@
 #include "numcore/ecdf.hpp"
 #include "numcore/parallel.hpp"
 #include "numcore/ranking.hpp"
-#include "rankscore/kuiper.hpp"
 
 namespace location {
 
@@ -40,13 +39,10 @@ int SweepThreads(short n) { return n < 2048 ? 1 : numcore::WorkerThreads(4); }
 //
 // The sample is sorted once and taken as its distinct values, each with the
 // number of values up to it.  The midpoints rise with j, so the
-// reconstruction is sorted as built: runs of equal values.  Each one-sided
-// distance of the Kuiper test is the largest of i/n - (values of the other
-// sample at or below y_i)/n over the sorted y (i/n alone below the other
-// sample's first value, none from its last value on); within a run of
-// equal y it grows with i, so only the run's last i can hold the largest,
-// and the distances follow from the runs and the distinct values alone,
-// with the same divisions as the element-wise scan.  Large samples try a few
+// reconstruction is sorted as built: runs of equal values.  The Kuiper
+// distances are differences of the two distribution functions at the pooled
+// values, so they follow from the distinct values and the runs alone, with
+// the same divisions as the two-sample test over the elements.  Large samples try a few
 // consecutive class counts at once on as many threads and keep the first
 // that passes.
 short ClassesOptimal(const double* x, short n) {
@@ -92,47 +88,26 @@ short ClassesOptimal(const double* x, short n) {
     }
     mids[m - 1] = edge + w * 0.5;
     counts[m - 1] = n - previous;
-    // Sample against reconstruction: over the runs of the reconstruction.
-    double d1 = 0;
-    int q = 0, run_end = 0;
-    for (short j = 0; j < m; ++j) {
-      if (counts[j] == 0) continue;
-      run_end += counts[j];
-      const double u = static_cast<double>(run_end - 1) / n;
-      const double v = mids[j];
-      double d;
-      if (v <= first) {
-        d = u;
-      } else if (v >= last_value) {
-        break;
-      } else {
-        while (q < distinct && value[q] <= v) ++q;
-        d = u - static_cast<double>(q > 0 ? up_to[q - 1] : 0) / n;
+    // The Kuiper distances: the suprema of F_x - F_r and F_r - F_x over the
+    // pooled values in ascending order, each difference taken once every copy
+    // of the current value is consumed from both samples, over the sample's
+    // distinct values and the reconstruction's non-empty runs.
+    double x_over_r = 0, r_over_x = 0;
+    int k = 0, x_up_to = 0, r_up_to = 0;
+    short j = 0;
+    while (k < distinct || j < m) {
+      if (j < m && counts[j] == 0) {
+        ++j;
+        continue;
       }
-      if (d > d1) d1 = d;
+      const double v = j >= m || (k < distinct && value[k] <= mids[j]) ? value[k] : mids[j];
+      while (k < distinct && !(value[k] > v)) x_up_to = up_to[k++];
+      while (j < m && !(mids[j] > v)) r_up_to += counts[j++];
+      const double d = static_cast<double>(x_up_to) / n - static_cast<double>(r_up_to) / n;
+      if (d > x_over_r) x_over_r = d;
+      if (-d > r_over_x) r_over_x = -d;
     }
-    // Reconstruction against sample: over the distinct values of the sample.
-    short lowest = 0, highest = static_cast<short>(m - 1);
-    while (counts[lowest] == 0) ++lowest;
-    while (counts[highest] == 0) --highest;
-    const double r_first = mids[lowest], r_last = mids[highest];
-    double d2 = 0;
-    int c = 0, r_up_to = 0;
-    for (int k = 0; k < distinct; ++k) {
-      const double u = static_cast<double>(up_to[k] - 1) / n;
-      const double v = value[k];
-      double d;
-      if (v <= r_first) {
-        d = u;
-      } else if (v >= r_last) {
-        break;
-      } else {
-        while (c < m && mids[c] <= v) r_up_to += counts[c++];
-        d = u - static_cast<double>(r_up_to) / n;
-      }
-      if (d > d2) d2 = d;
-    }
-    return numcore::KuiperTailSum(std::sqrt(ne) * (d1 + d2)) > 0.05;
+    return numcore::KuiperTailSum(std::sqrt(ne) * (x_over_r + r_over_x)) > 0.05;
   };
   // A width of 0 (all values equal, or a range so small that the width
   // underflows) stays 0 for every larger m, and so does the reconstruction

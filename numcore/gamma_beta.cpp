@@ -68,20 +68,26 @@ double WithinUnitInterval(double v) {
 
 }  // namespace
 
-double LogGamma(double x) {
-  if (!(x > 0)) return kNaN;
+double LogGammaSeries(double x, double rootTwoPi) {
   static constexpr double c[6] = {76.18009173,    -86.50532033,    24.01409822,
                                   -1.231739516,   0.00120858003,   -0.00000536382};
   double s = 1;
   for (int j = 0; j < 6; ++j) s += c[j] / (x + j);
-  return std::log(2.5066282746310005 * s) - x - 4.5 + (x - 0.5) * std::log(x + 4.5);
+  return std::log(rootTwoPi * s) - x - 4.5 + (x - 0.5) * std::log(x + 4.5);
 }
 
-double LogFactorial(short n) {
+double LogGamma(double x) {
+  if (!(x > 0)) return kNaN;
+  return LogGammaSeries(x, 2.5066282746310005);
+}
+
+double LogFactorialFloor(double x) {
   double sum = 0;
-  for (double k = 1; k <= n; k += 1) sum += std::log(k);
+  for (double k = 1; k <= x; k += 1) sum += std::log(k);
   return sum;
 }
+
+double LogFactorial(short n) { return LogFactorialFloor(n); }
 
 double PowerOf(double x, double y) {
   if (y == 0) return 1;

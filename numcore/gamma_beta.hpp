@@ -22,8 +22,16 @@ inline constexpr long kContinuedFractionCap = 10'000'000;
 
 // ln Γ(x) for x > 0 by the six-term Lanczos series (about 2e-10 absolute).
 double LogGamma(double x);
+// The six-term series of LogGamma with rootTwoPi in place of √(2π) and no
+// domain check (x > 0 expected): enumtest's sign test uses the ten-digit
+// 2.506628275, whose digits its binomial probabilities carry.
+double LogGammaSeries(double x, double rootTwoPi);
 // ln n! as a running sum of ln k for k = 1 … n; 0 for n < 2.
 double LogFactorial(short n);
+// ln ⌊x⌋! as the same running sum of ln k for k = 1, 2, … while k <= x;
+// 0 for x < 2 and for NaN.  LogFactorial(n) is LogFactorialFloor(n).  The
+// loop runs ⌊x⌋ times: callers bound x.
+double LogFactorialFloor(double x);
 // x raised to y: 1 when y = 0 (also for x = 0), else 0 when x = 0, else
 // exp(y · ln x).  Used with x >= 0.
 double PowerOf(double x, double y);

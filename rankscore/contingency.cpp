@@ -3,8 +3,10 @@
 // Cells a, b (first row) and c, d (second row); the rows are the groups.
 #include <cmath>
 
+#include "rankscore/contingency.hpp"
+
+#include "numcore/continuity.hpp"
 #include "numcore/gamma_beta.hpp"
-#include "statsuite/rankscore.h"
 
 namespace rankscore {
 
@@ -27,48 +29,41 @@ void CorrectZeroCells(double& a, double& b, double& c, double& d) {
 
 }  // namespace
 
-double ChiSquareTest(double a, double b, double c, double d, double* p, short yates) {
+TwoSampleResult ChiSquare(double a, double b, double c, double d, short yates) {
   const double n = a + b + c + d;
   const double k = yates != 0 ? 0.5 : 0;
   const double ea = (a + b) * (a + c) / n;
   const double eb = (a + b) * (b + d) / n;
   const double ec = (c + d) * (a + c) / n;
   const double ed = (c + d) * (b + d) / n;
-  const double da = std::fabs(ea - a) - k;
-  const double db = std::fabs(eb - b) - k;
-  const double dc = std::fabs(ec - c) - k;
-  const double dd = std::fabs(ed - d) - k;
-  if (ea == 0 || eb == 0 || ec == 0 || ed == 0) {
-    *p = 0.5;
-    return 0;
-  }
+  const double da = numcore::ContinuityCorrected(std::fabs(ea - a), k);
+  const double db = numcore::ContinuityCorrected(std::fabs(eb - b), k);
+  const double dc = numcore::ContinuityCorrected(std::fabs(ec - c), k);
+  const double dd = numcore::ContinuityCorrected(std::fabs(ed - d), k);
+  if (ea == 0 || eb == 0 || ec == 0 || ed == 0) return {0, 0.5};
   const double chi2 = da * da / ea + db * db / eb + dc * dc / ec + dd * dd / ed;
-  *p = numcore::ChiSquareDistribution(1, chi2);
-  return chi2;
+  return {chi2, numcore::ChiSquareDistribution(1, chi2)};
 }
 
-double ZTest(double a, double b, double c, double d, double* p, short continuity) {
+TwoSampleResult TwoProportionZTest(double a, double b, double c, double d, short continuity) {
   const double n1 = a + b;
   const double n2 = c + d;
   const double n = n1 + n2;
   const double p1 = a / n1;
   const double p2 = c / n2;
   const double pooled = (a + c) / n;
-  if (a + c == 0 || b + d == 0) {
-    *p = 1;
-    return 0;
-  }
+  if (a + c == 0 || b + d == 0) return {0, 1};
   const double k = continuity != 0 ? 0.5 * (1 / n1 + 1 / n2) : 0;
   const double z =
-      (std::fabs(p2 - p1) - k) / std::sqrt(pooled * (1 - pooled) * (1 / n1 + 1 / n2));
+      numcore::ContinuityCorrected(std::fabs(p2 - p1), k) /
+      std::sqrt(pooled * (1 - pooled) * (1 / n1 + 1 / n2));
   const double lowerTail = numcore::NormalDistribution(z);
   const double upperTail = 1 - lowerTail;
-  *p = 2 * (lowerTail <= upperTail ? lowerTail : upperTail);
-  return z;
+  return {z, 2 * (lowerTail <= upperTail ? lowerTail : upperTail)};
 }
 
-double Proportion(double a, double b, double c, double d, double* lower, double* upper,
-                  double confidence, short continuity) {
+Interval ProportionDifference(double a, double b, double c, double d, double confidence,
+                              short continuity) {
   const double n1 = a + b;
   const double n2 = c + d;
   const double p1 = a / n1;
@@ -77,55 +72,23 @@ double Proportion(double a, double b, double c, double d, double* lower, double*
   const double k = continuity != 0 ? 0.5 * (1 / n1 + 1 / n2) : 0;
   const double h = ConfidenceQuantile(confidence) * s + k;
   const double diff = std::fabs(p2 - p1);
-  *upper = diff + h;
-  *lower = diff - h;
-  return diff;
+  return {diff, diff - h, diff + h};
 }
 
-double OddsRatio(double a, double b, double c, double d, double* lower, double* upper,
-                 double confidence) {
+Interval OddsRatio(double a, double b, double c, double d, double confidence) {
   CorrectZeroCells(a, b, c, d);
   const double ratio = a * d / b / c;
   const double s = std::sqrt(1 / b + 1 / c + 1 / a + 1 / d);
   const double h = ConfidenceQuantile(confidence) * s;
-  *lower = std::exp(std::log(ratio) - h);
-  *upper = std::exp(std::log(ratio) + h);
-  return ratio;
+  return {ratio, std::exp(std::log(ratio) - h), std::exp(std::log(ratio) + h)};
 }
 
-double RelativeRisk(double a, double b, double c, double d, double* lower, double* upper,
-                    double confidence) {
+Interval RelativeRisk(double a, double b, double c, double d, double confidence) {
   CorrectZeroCells(a, b, c, d);
   const double risk = a * (c + d) / (a + b) / c;
   const double s = std::sqrt(b / a / (a + b) + d / c / (c + d));
   const double h = ConfidenceQuantile(confidence) * s;
-  *lower = std::exp(std::log(risk) - h);
-  *upper = std::exp(std::log(risk) + h);
-  return risk;
+  return {risk, std::exp(std::log(risk) - h), std::exp(std::log(risk) + h)};
 }
 
 }  // namespace rankscore
-
-// None of these allocates or throws; the shims only give the names C linkage.
-extern "C" double ChiSquareTest(double a, double b, double c, double d, double* p, short yates) {
-  return rankscore::ChiSquareTest(a, b, c, d, p, yates);
-}
-
-extern "C" double ZTest(double a, double b, double c, double d, double* p, short continuity) {
-  return rankscore::ZTest(a, b, c, d, p, continuity);
-}
-
-extern "C" double Proportion(double a, double b, double c, double d, double* lower,
-                             double* upper, double confidence, short continuity) {
-  return rankscore::Proportion(a, b, c, d, lower, upper, confidence, continuity);
-}
-
-extern "C" double OddsRatio(double a, double b, double c, double d, double* lower,
-                            double* upper, double confidence) {
-  return rankscore::OddsRatio(a, b, c, d, lower, upper, confidence);
-}
-
-extern "C" double RelativeRisk(double a, double b, double c, double d, double* lower,
-                               double* upper, double confidence) {
-  return rankscore::RelativeRisk(a, b, c, d, lower, upper, confidence);
-}

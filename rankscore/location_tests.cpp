@@ -5,7 +5,7 @@
 
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
+#include "rankscore/normal_scores.hpp"
 
 namespace rankscore {
 
@@ -72,11 +72,14 @@ TwoSampleResult VanDerWaerden(const double* x, short nx, const double* y, short 
   std::vector<double> r;
   PoolAndRank(x, nx, y, ny, r);
 
+  // The scores once per distinct rank; the sums in the order of the
+  // plain loops.
+  const NormalScores score(r.data(), nx, n);
   double s = 0;
-  for (short i = 0; i < nx; ++i) s += numcore::InverseNormalDistribution(r[i] / (n + 1));
+  for (short i = 0; i < nx; ++i) s += score(r[i]);
   double a = 0;
   for (int j = 1; j <= n; ++j) {
-    const double q = numcore::InverseNormalDistribution(static_cast<double>(j) / (n + 1));
+    const double q = score(j);
     a += q * q;
   }
   const double v = nx * a * ny / n / (n - 1);
@@ -120,29 +123,3 @@ TwoSampleResult Savage(const double* x, short nx, const double* y, short ny) {
 }
 
 }  // namespace rankscore
-
-extern "C" {
-
-double WilcoxonTest(const double* x, short nx, const double* y, short ny, double* p,
-                    short tieCorrection, short continuity) {
-  return rankscore::Deliver(rankscore::PoolFits(x, nx, y, ny), p, [&] {
-    return rankscore::Wilcoxon(x, nx, y, ny, tieCorrection, continuity);
-  });
-}
-
-double MannWhitneyTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::MannWhitney(x, nx, y, ny); });
-}
-
-double VanDerWaerdenTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::VanDerWaerden(x, nx, y, ny); });
-}
-
-double SavageTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::Savage(x, nx, y, ny); });
-}
-
-}  // extern "C"

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "numcore/continuity.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
+#include "numcore/tie_tolerance.hpp"
 
 namespace rankscore {
 
@@ -30,7 +31,7 @@ double TableProbability(double a, double b, double c, double d) {
 // both directions, summing those at least as extreme in z.
 double MedianExactProbability(double a, double b, double c, double d) {
   const double z0 = numcore::TwoProportionZ(a, b, c, d);
-  const double threshold = z0 * (1 - kTieTolerance);
+  const double threshold = z0 * (1 - numcore::kTieTolerance);
   double prob = TableProbability(a, b, c, d);
 
   auto walk = [&](double steps, double da) {
@@ -89,7 +90,8 @@ TwoSampleResult Median(const double* x, short nx, const double* y, short ny) {
                              (c + d) * (a + c) / n, (c + d) * (b + d) / n};
   double chi = 0;
   for (int cell = 0; cell < 4; ++cell) {
-    const double delta = std::fabs(expected[cell] - observed[cell]) - 0.5;
+    const double delta =
+        numcore::ContinuityCorrected(std::fabs(expected[cell] - observed[cell]), 0.5);
     chi += delta * delta / expected[cell];
   }
 
@@ -99,8 +101,3 @@ TwoSampleResult Median(const double* x, short nx, const double* y, short ny) {
 }
 
 }  // namespace rankscore
-
-extern "C" double MedianTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::Median(x, nx, y, ny); });
-}

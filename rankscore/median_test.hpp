@@ -16,9 +16,6 @@ double TableProbability(double a, double b, double c, double d);
 // z₀ in exact arithmetic are kept whatever the rounding.
 double MedianExactProbability(double a, double b, double c, double d);
 
-// Relative tolerance of the z comparison in MedianExactProbability.
-inline constexpr double kTieTolerance = 1e-7;
-
 // Yates-corrected chi-square of the median table; p as the exported
 // MedianTest writes it.  Needs both samples non-empty.
 TwoSampleResult Median(const double* x, short nx, const double* y, short ny);

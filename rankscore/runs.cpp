@@ -1,19 +1,19 @@
 // Wald–Wolfowitz runs test for two independent samples, normal approximation.
 #include <cmath>
-#include <limits>
 #include <vector>
 
+#include "numcore/continuity.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
+#include "rankscore/paired_runs.hpp"
 
 namespace rankscore {
 
 // Pools x then y, sorts the pool and counts the runs of sample labels in
 // sorted order; tied values of the two samples keep the order the sort left
 // them in.  The pool is indexed with int so that nx + ny may exceed 32767.
-double WaldWolfowitz(const double* x, short nx, const double* y, short ny, double* p,
-                     short continuity) {
+TwoSampleResult WaldWolfowitz(const double* x, short nx, const double* y, short ny,
+                              short continuity) {
   const int n = nx + ny;
   std::vector<double> pool(n);
   std::vector<int> perm(n);
@@ -31,29 +31,11 @@ double WaldWolfowitz(const double* x, short nx, const double* y, short ny, doubl
   const double mean = pairs / nn + 1;
   const double var = pairs * (pairs - nn) / (nn * nn * (nn - 1));
   // With one value in each sample the variance is 0 and z has no value.
-  if (!(var > 0)) {
-    *p = std::numeric_limits<double>::quiet_NaN();
-    return runs;
-  }
-  const double z = continuity == 1 ? (std::fabs(runs - mean) - 0.5) / std::sqrt(var)
-                                   : std::fabs(runs - mean) / std::sqrt(var);
-  *p = numcore::NormalDistribution(z);
-  return runs;
+  if (!(var > 0)) return {runs, kUndefined};
+  const double z = continuity == 1
+                       ? numcore::ContinuityCorrected(std::fabs(runs - mean), 0.5) / std::sqrt(var)
+                       : std::fabs(runs - mean) / std::sqrt(var);
+  return {runs, numcore::NormalDistribution(z)};
 }
 
 }  // namespace rankscore
-
-extern "C" double WaldWolfowitz(const double* x, short nx, const double* y, short ny, double* p,
-                                short continuity) {
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  if (nx < 1 || ny < 1) {
-    *p = nan;
-    return nan;
-  }
-  try {
-    return rankscore::WaldWolfowitz(x, nx, y, ny, p, continuity);
-  } catch (...) {
-    *p = nan;
-    return nan;
-  }
-}

@@ -5,7 +5,7 @@
 
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
+#include "rankscore/normal_scores.hpp"
 
 namespace rankscore {
 
@@ -129,14 +129,17 @@ TwoSampleResult AnsariBradley(const double* x, short nx, const double* y, short 
 TwoSampleResult Klotz(const double* x, short nx, const double* y, short ny) {
   const short n = static_cast<short>(nx + ny);
   const std::vector<double> r = PoolMidranks(x, nx, y, ny);
+  // The scores once per distinct rank; the sums in the order of the
+  // plain loops.
+  const NormalScores score(r.data(), nx, n);
   double k = 0;
   for (short i = 0; i < nx; ++i) {
-    const double q = numcore::InverseNormalDistribution(r[i] / (n + 1));
+    const double q = score(r[i]);
     k += q * q;
   }
   double s2 = 0, s4 = 0;
   for (int j = 1; j <= n; ++j) {
-    const double q = numcore::InverseNormalDistribution(static_cast<double>(j) / (n + 1));
+    const double q = score(j);
     s2 += q * q;
     s4 += q * q * q * q;
   }
@@ -201,34 +204,3 @@ TwoSampleResult MoodBrown(const double* x, short nx, const double* y, short ny) 
 }
 
 }  // namespace rankscore
-
-extern "C" {
-
-double AnsariBradleyTest(const double* x, short nx, const double* y, short ny, double* p,
-                         short tieCorrection) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p, [&] {
-    return rankscore::AnsariBradley(x, nx, y, ny, tieCorrection);
-  });
-}
-
-double KlotzTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::Klotz(x, nx, y, ny); });
-}
-
-double ConoverTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::Conover(x, nx, y, ny); });
-}
-
-double SiegelTukeyTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::SiegelTukey(x, nx, y, ny); });
-}
-
-double MoodBrownTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return rankscore::Deliver(rankscore::BothSamples(x, nx, y, ny), p,
-                            [&] { return rankscore::MoodBrown(x, nx, y, ny); });
-}
-
-}  // extern "C"

@@ -1,19 +1,17 @@
 // Wilcoxon signed-rank test for two paired samples, normal approximation.
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/rankscore.h"
+#include "rankscore/paired_runs.hpp"
 
 namespace rankscore {
 
 // Ranks |x[i] - y[i]| by midranks; W+ is the rank sum of the differences
 // x[i] - y[i] >= 0 (zero differences count as positive).  p = Φ(|z|), or 0.5
 // when the differences y[i] - x[i] sum to exactly 0.
-double WilcoxonSignedTest(const double* x, short n, const double* y, double* p,
-                          short tieCorrection) {
+TwoSampleResult WilcoxonSigned(const double* x, short n, const double* y, short tieCorrection) {
   double sumYX = 0;
   for (short i = 0; i < n; ++i) sumYX += y[i] - x[i];
 
@@ -31,29 +29,10 @@ double WilcoxonSignedTest(const double* x, short n, const double* y, double* p,
   for (short i = 0; i < n; ++i)
     if (signedDiff[i] >= 0) wPlus += absDiff[i];
 
-  if (sumYX == 0) {
-    *p = 0.5;
-  } else {
-    const double z = std::fabs(wPlus - n * 0.25 * (n + 1)) /
-                     std::sqrt(n * 0.0416666667 * (n + 1) * (2 * n + 1) - 0.0208333333 * ties);
-    *p = numcore::NormalDistribution(z);
-  }
-  return wPlus;
+  if (sumYX == 0) return {wPlus, 0.5};
+  const double z = std::fabs(wPlus - n * 0.25 * (n + 1)) /
+                   std::sqrt(n * 0.0416666667 * (n + 1) * (2 * n + 1) - 0.0208333333 * ties);
+  return {wPlus, numcore::NormalDistribution(z)};
 }
 
 }  // namespace rankscore
-
-extern "C" double WilcoxonSignedTest(const double* x, short n, const double* y, double* p,
-                                     short tieCorrection) {
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  if (n < 1) {
-    *p = nan;
-    return nan;
-  }
-  try {
-    return rankscore::WilcoxonSignedTest(x, n, y, p, tieCorrection);
-  } catch (...) {
-    *p = nan;
-    return nan;
-  }
-}

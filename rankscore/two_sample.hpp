@@ -1,6 +1,6 @@
-// Boundary helpers shared by the two-sample rank tests: the result an
-// internal test routine hands to its exported shim, the size checks of the
-// shims and the sums over one sample's block of the pooled vector.
+// What the two-sample rank tests share: the result an internal test routine
+// hands to its exported shim, the size checks of the shims and the sums
+// over one sample's block of the pooled vector.
 #pragma once
 
 #include <cstddef>
@@ -36,23 +36,6 @@ inline double SumRange(const std::vector<double>& v, std::size_t from, std::size
   double s = 0;
   for (std::size_t i = from; i < to; ++i) s += v[i];
   return s;
-}
-
-// Runs a test for an exported shim: writes p as the result says (when p is
-// not null) and returns the statistic.  Sizes the test cannot serve, and any
-// failure inside it (an exhausted heap), give NaN in both.
-template <class Compute>
-double Deliver(bool usable, double* p, Compute compute) noexcept {
-  try {
-    if (usable) {
-      const TwoSampleResult r = compute();
-      if (r.writeP && p != nullptr) *p = r.p;
-      return r.statistic;
-    }
-  } catch (...) {
-  }
-  if (p != nullptr) *p = kUndefined;
-  return kUndefined;
 }
 
 }  // namespace rankscore

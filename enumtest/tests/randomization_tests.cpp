@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enumtest/enumtest.hpp"
+#include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
 #include "statsuite/enumtest.h"
 
@@ -198,8 +199,8 @@ TEST(LogFactorialReal, RunningSumOfLogs) {
       {5, std::log(120.0), "ln 5!"},
       {5.9, std::log(120.0), "the whole part of a fractional count"},
   };
-  for (const auto& c : cases) EXPECT_NEAR(enumtest::LogFactorialReal(c.x), c.want, 1e-13) << c.why;
-  EXPECT_EQ(enumtest::LogFactorialReal(NAN), 0) << "NaN visits no term";
+  for (const auto& c : cases) EXPECT_NEAR(numcore::LogFactorialFloor(c.x), c.want, 1e-13) << c.why;
+  EXPECT_EQ(numcore::LogFactorialFloor(NAN), 0) << "NaN visits no term";
 }
 
 }  // namespace
@@ -209,7 +210,7 @@ namespace {
 TEST(LogFactorialTable, LooksUpExactlyTheRunningSum) {
   const enumtest::LogFactorialTable lf(3000);
   for (double x = -2; x <= 3000; x += 1) {
-    ASSERT_EQ(lf(x), enumtest::LogFactorialReal(x)) << x;
+    ASSERT_EQ(lf(x), numcore::LogFactorialFloor(x)) << x;
   }
   struct Case {
     double x;
@@ -222,9 +223,9 @@ TEST(LogFactorialTable, LooksUpExactlyTheRunningSum) {
       {NAN, "NaN: no term"},
       {-0.5, "below 1"},
   };
-  for (const auto& c : cases) EXPECT_EQ(lf(c.x), enumtest::LogFactorialReal(c.x)) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(lf(c.x), numcore::LogFactorialFloor(c.x)) << c.why;
   const enumtest::LogFactorialTable empty(0);
-  EXPECT_EQ(empty(5), enumtest::LogFactorialReal(5)) << "a table of 0! only";
+  EXPECT_EQ(empty(5), numcore::LogFactorialFloor(5)) << "a table of 0! only";
 }
 
 }  // namespace

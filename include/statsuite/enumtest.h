@@ -16,6 +16,13 @@
  * the caller's limit where stated: the enumerations have no cut-off.
  * No function keeps state; all may run on several threads at once.
  *
+ * NaN: a NaN in any data element a function reads, or in a count, gives NaN
+ * for the result and every out-value.  Infinities keep their place where
+ * ranks or order define the result (WilcoxonExact, WilcoxonSignedExact,
+ * SignTest, WaldWolfowitzTest); the randomization tests, which add the data
+ * up, give NaN for an infinite value, and the table tests refuse infinite
+ * counts.  Any out-pointer may be null; a null one is not written.
+ *
  * Exact tests of tables count the configurations no more probable (or at
  * least as extreme) as the observed one.  Configurations that tie the
  * observed one in exact arithmetic but land one rounding step away in
@@ -36,25 +43,35 @@ extern "C" {
  * equal), of size k.  Returns the number of k-element subsets of the pooled
  * data whose sum does not exceed the reference sample's sum (the observed
  * split is always among them); *p = that number / C(nx + ny, nx), a
- * one-sided level.  Needs nx >= 1, ny >= 1 and nx + ny <= 32767, else NaN
- * and *p = NaN.  Run time grows as C(nx + ny, k): keep sizes small. */
+ * one-sided level.  Needs nx >= 1, ny >= 1, nx + ny <= 32767 and finite
+ * data, else NaN and *p = NaN.  The count takes whole subtrees of the
+ * enumeration at once where rounding cannot change their verdict and runs
+ * on several threads; run time still grows with C(nx + ny, k) (about 0.5 s
+ * for nx = ny = 17 on normal data), and pools above 1024 values are
+ * enumerated one subset at a time.  Counts above 2^53 are reported as
+ * 2^53, as a count kept in a double stops there. */
 double RandomITest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Randomization test of paired data x[i], y[i] (n pairs): returns the number
  * of the 2^n sign patterns of the differences x[i] − y[i] whose signed sum
  * is at least the observed sum; *p = that number / 2^n, a one-sided level,
- * and 0.5 when the observed sum is exactly 0.  Serves 1 <= n <= 16;
- * n <= 0 returns 0 with *p = 0.5; n > 16 returns NaN with *p = NaN. */
+ * and 0.5 when the observed sum is exactly 0.  Serves 1 <= n <= 16 pairs of
+ * finite values; n <= 0 returns 0 with *p = 0.5; n > 16, or a NaN or
+ * infinite value, returns NaN with *p = NaN. */
 double RandomTest(const double* x, short n, const double* y, double* p);
 
 /* Exact Wilcoxon rank-sum test: RandomITest on the joint midranks of x then
  * y (tied values share their mean rank).  Result, *p and limits as for
- * RandomITest. */
+ * RandomITest, except that infinite data are ranked like any other.  The
+ * rank sums are whole numbers of halves, so the subsets are counted by sum
+ * (dynamic programming, under a millisecond for nx = ny = 17) while the
+ * table of counts by size and sum stays within 2^24 cells. */
 double WilcoxonExact(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Exact Wilcoxon test of paired data: the 2n observations x, y are ranked
  * jointly with midranks and RandomTest runs on rank(x[i]) − rank(y[i]).
- * Result, *p and limits as for RandomTest (n <= 16). */
+ * Result, *p and limits as for RandomTest (n <= 16), except that infinite
+ * data are ranked like any other. */
 double WilcoxonSignedExact(const double* x, short n, const double* y, double* p);
 
 /* ---- Exact tests of 2×2 tables ----
@@ -90,7 +107,10 @@ double FisherTest(double a, double b, double c, double d, double* negativePart,
  * interval is kept at or above 2e-5, so every π evaluated stays at least
  * 1e-5 inside (0, 1), also when the best grid point is 0.01.
  * With an empty column z0 = 0, every table counts and *p is 1 (to rounding).
- * Run time grows as (a + c)·(b + d)·(a + b + c + d): keep tables small. */
+ * Each tail takes (a + c + 1)·(b + d + 1) terms; the tables that count are
+ * found once, the terms are formed on several threads and added in a fixed
+ * order, so a table of total 2000 takes about 0.1 s and one of 4000 about
+ * 0.3 s. */
 double BarnardTest(double a, double b, double c, double d, double* p, double* pi);
 
 /* Exact McNemar test of the two discordant counts b and c of a paired
@@ -106,8 +126,8 @@ double McNemarExact(double b, double c, double* p);
  * degree of freedom.  b + c = 0 returns 0 with *p = 0.5. */
 double McNemarTest(double b, double c, double* p);
 
-/* As McNemarTest with Yates' correction, χ² = (|b − c| − 1)²/(b + c); the
- * corrected difference is not clamped, so b = c gives 1/(b + c). */
+/* As McNemarTest with Yates' correction, χ² = max(|b − c| − 1, 0)²/(b + c):
+ * a difference below 1 gives χ² = 0 and p = 1. */
 double McNemarYates(double b, double c, double* p);
 
 /* ---- Exact sign and runs tests ---- */
@@ -115,8 +135,7 @@ double McNemarYates(double b, double c, double* p);
 /* Exact sign test of paired data (n pairs).  Returns c, the number of pairs
  * with x[i] < y[i]; *p = P(X >= c) for X binomial with m = the number of
  * untied pairs (x[i] != y[i]) and probability 1/2, an upper tail; 1 when
- * c = 0.  A pair with a NaN counts as untied but not towards c.  n <= 0
- * returns 0 with *p = 1. */
+ * c = 0.  n <= 0 returns 0 with *p = 1. */
 double SignTest(const double* x, short n, const double* y, double* p);
 
 /* Exact Wald–Wolfowitz runs test of two independent samples.  The pool x

@@ -76,11 +76,10 @@ double InterRange(const double* x, short n);
  * width (max - min)/m, half-open [e_j, e_j+1) except the closed last one.
  * A reconstruction equal to the data (distance 0, significance 0) does not
  * pass.  Returns n when no m passes, in particular for n < 3 and for a
- * sample with all values equal (every value then lies at the lowest point
- * of both samples and the distance is 2(n - 1)/n).  The sample is sorted
- * once; each candidate costs a pass over its classes and the sample's
- * distinct values (a few candidates at a time on up to four threads from
- * n = 2048 on): 0.04 s for 32,767 normal values.
+ * sample with all values equal (the reconstruction is then the data
+ * itself, at distance 0).  The sample is sorted once; each candidate costs a
+ * pass over its classes and the sample's distinct values (a few candidates
+ * at a time on up to four threads from n = 2048 on).
  * NaN or an infinity in x: 0. */
 short ClassesOptimal(const double* x, short n);
 

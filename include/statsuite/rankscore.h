@@ -13,8 +13,19 @@
  * null sample pointer with a positive size returns NaN and writes NaN to p
  * (WilcoxonTest keeps its own guard, see there).  Where the statistic exists
  * but its variance is zero or negative, the statistic is returned and NaN is
- * written to p.  A null p is allowed: nothing is written.  No call reads or
- * writes outside its arrays. */
+ * written to p.  No call reads or writes outside its arrays.
+ *
+ * Output pointers: any scalar output (p, lower, upper, auc, se) may be null;
+ * a null one is not written.  ROC's three arrays must hold N values.
+ *
+ * NaN: a NaN in any sample element a function reads, or in a table cell, a
+ * discordant count or the confidence level, gives NaN as the result and NaN
+ * in every double output (ROC: see there).  A confidence outside (0, 1) is
+ * refused the same way.  Infinities are values like any other where ranks or
+ * order define the result: the rank, runs, Smirnov and Kuiper tests, the
+ * signed-rank test (as long as no difference is ∞ − ∞) and ROC serve ±∞.
+ * ConoverTest, which works on deviations from the sample means, gives NaN
+ * for infinite data.  An infinite table cell gives what the formulas give. */
 #ifndef STATSUITE_RANKSCORE_H
 #define STATSUITE_RANKSCORE_H
 
@@ -42,7 +53,9 @@ double WilcoxonTest(const double* x, short nx, const double* y, short ny, double
 double MannWhitneyTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Van der Waerden normal-scores test.  Returns S, the sum of the normal
- * scores of x; writes p = Φ(z), signed (S < 0 gives p below 0.5). */
+ * scores of x; writes p = Φ(z), signed (S < 0 gives p below 0.5).  Each
+ * distinct rank's score is computed once (on several threads for large N;
+ * about 10 ms for N = 32767), the sums in data order. */
 double VanDerWaerdenTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Savage (exponential-scores) test.  Returns S, the sum of the Savage
@@ -53,7 +66,7 @@ double SavageTest(const double* x, short nx, const double* y, short ny, double* 
 
 /* Two-sample median test.  Returns the Yates-corrected chi-square of the
  * 2×2 table of values above / not above the pooled median (for odd N the
- * middle observation is dropped first).  When x (after the drop) and y (as
+ * middle observation is dropped first), each |E − O| − 0.5 clamped at 0.  When x (after the drop) and y (as
  * passed) both have at least 16 values, writes the upper-tail chi-square
  * probability on 1 df; otherwise writes one half of the exact two-sided
  * probability of the table given its margins, tables ordered by the
@@ -77,13 +90,14 @@ double AnsariBradleyTest(const double* x, short nx, const double* y, short ny, d
 
 /* Klotz test.  Returns K, the sum of the squared normal scores of x; writes
  * the upper tail p = 1 − Φ(z), so an x more spread out than y gives p
- * below 0.5. */
+ * below 0.5.  Scores computed as for VanDerWaerdenTest. */
 double KlotzTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Conover's squared-ranks test on the absolute deviations from each
  * sample's mean.  Returns T, the sum of the squared ranks of x; writes the
  * upper tail p = 1 − Φ(z).  When every deviation ranks alike (all tied) the
- * variance is zero: T is returned and NaN written to p. */
+ * variance is zero: T is returned and NaN written to p.  An infinite value
+ * (an infinite mean, a deviation ∞ − ∞) gives NaN and writes NaN to p. */
 double ConoverTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* Siegel–Tukey test.  Returns R, the sum of the Siegel–Tukey ranks of x
@@ -104,7 +118,8 @@ double MoodBrownTest(const double* x, short nx, const double* y, short ny, doubl
  * z = |W₊ − n(n + 1)/4| / √(n(n + 1)(2n + 1)·0.0416666667 − 0.0208333333·T),
  * or p = 0.5 when the differences y[i] − x[i] sum to exactly 0.
  * tieCorrection 0 sets the tie sum T = Σ(t³ − t) to 0, any other value keeps
- * it.  Needs n >= 1; n < 1 returns NaN and writes NaN to p. */
+ * it.  Needs n >= 1; n < 1 returns NaN and writes NaN to p, as does a pair
+ * whose difference is NaN (a NaN value, or equal infinities). */
 double WilcoxonSignedTest(const double* x, short n, const double* y, double* p,
                           short tieCorrection);
 
@@ -112,7 +127,7 @@ double WilcoxonSignedTest(const double* x, short n, const double* y, double* p,
  * the number of runs of sample labels in sorted order; tied values of the
  * two samples keep the order the (unstable) selection sort leaves them in.
  * Writes p = Φ(z), z = |R − E|/√V, or with continuity exactly 1
- * z = (|R − E| − 0.5)/√V, which is negative when |R − E| < 0.5;
+ * z = max(|R − E| − 0.5, 0)/√V (p = 0.5 when |R − E| < 0.5);
  * E = 2·nx·ny/N + 1, V = 2·nx·ny·(2·nx·ny − N)/(N²(N − 1)), N = nx + ny
  * (the pool may exceed 32767 values).  An empty or negative sample size
  * returns NaN and writes NaN to p; nx = ny = 1 (V = 0) returns R = 2 and
@@ -126,35 +141,34 @@ double WaldWolfowitz(const double* x, short nx, const double* y, short ny, doubl
  * The same routine is exported by enumtest. */
 double McNemarTest(double b, double c, double* p);
 
-/* As McNemarTest with Yates' correction, χ² = (|b − c| − 1)²/(b + c); the
- * corrected difference is not clamped at 0, so b = c gives 1/(b + c). */
+/* As McNemarTest with Yates' correction, χ² = max(|b − c| − 1, 0)²/(b + c):
+ * a difference below 1 gives χ² = 0 and p = 1. */
 double McNemarYates(double b, double c, double* p);
 
 /* ---- Two-sample distribution tests ----------------------------------- */
 
-/* Two-sample Smirnov test.  Returns D, the two-sided distance between the
- * empirical distribution functions of x and y as found by one scan of each
- * sorted sample against the other (0 <= D <= 1): at each value v of the
+/* Two-sample Smirnov test.  Returns D = sup |F_x − F_y|, the largest
+ * distance between the empirical distribution functions of x and y
+ * (0 <= D <= 1).  When no value occurs in both samples D is found by one
+ * scan of each sorted sample against the other: at each value v of the
  * scanned sample, the share u of that sample before v against the share of
  * the other at or below v (u itself at or below the other's smallest value,
- * 1 − u at or above its largest, which ends the scan).  Without ties between
- * the samples this is the usual distance; ties can raise it (identical
- * samples {1, 2, 3} give D = 1/3).  Writes the Kolmogorov
+ * 1 − u at or above its largest, which ends the scan).  When a value occurs
+ * in both, the scans would compare the step functions between its copies
+ * and overstate D, so D is then taken at each pooled value once all its
+ * copies are counted in both samples (identical samples give D = 0).
+ * Writes the Kolmogorov
  * distribution function p = K(√ne · D), ne = nx·ny/(nx + ny), so p near 1
  * means a large distance (0 where √ne · D is below 0.218, as for
  * LambdaDistribution).  Exchanging x and y changes neither result.  An
  * empty or negative sample size returns NaN and writes NaN to p. */
 double SmirnovExactTest(const double* x, short nx, const double* y, short ny, double* p);
 
-/* Two-sample Kuiper test.  Returns V, the sum of the two one-sided
- * distances between the empirical distribution functions, each found by one
- * scan of a sorted sample against the other: at each value v of the scanned
- * sample, the share of that sample before v less the share of the other at
- * or below v (a value at or below the other's smallest counts as above none
- * of it; the first at or above its largest ends the scan).  Without ties
- * between the samples each distance is thus the usual one less 1/(size of
- * the scanned sample), floored at 0: x = {1, 2, 3} against y = {4, 5, 6}
- * gives V = 2/3, not 1; identical samples give 0.  Writes the tail
+/* Two-sample Kuiper test.  Returns V = sup(F_x − F_y) + sup(F_y − F_x),
+ * the sum of the two one-sided distances between the empirical
+ * distribution functions (each at least 0), taken at each pooled value once
+ * all its copies are counted in both samples: x = {1, 2, 3} against
+ * y = {4, 5, 6} gives V = 1, identical samples give 0.  Writes the tail
  * value p = Σᵢ₌₁¹⁵ (4i²λ² − 1)·exp(−2i²λ²) at λ = √ne · V (small for a large
  * distance; 0 for V = 0, approaching 0.5 as V falls towards 0, and the
  * limit 0.5 itself for 0 < λ < 0.2, where fifteen terms would fall away
@@ -169,23 +183,27 @@ double KuiperExactTest(const double* x, short nx, const double* y, short ny, dou
  * as doubles.  ZTest, Proportion and RelativeRisk treat the rows as the two
  * groups: n₁ = a + b units of which a have the property, n₂ = c + d of
  * which c have it.  Confidence limits use the normal quantile of
- * (confidence + 1)/2, e.g. confidence 0.95.  Nothing is validated: an empty
- * row in Proportion, an empty row in ZTest whose columns are both occupied,
- * or an empty table in ChiSquareTest has no value and gives NaN results;
- * negative cells give whatever the formulas give (NaN from a logarithm or
- * root of a negative value). */
+ * (confidence + 1)/2, e.g. confidence 0.95; a confidence outside (0, 1), or
+ * NaN in it or in a cell, gives NaN for the result and both limits (or p).
+ * The cells are not otherwise validated: an empty row in Proportion, an
+ * empty row in ZTest whose columns are both occupied, or an empty table in
+ * ChiSquareTest has no value and gives NaN results; negative cells give
+ * whatever the formulas give (NaN from a logarithm or root of a negative
+ * value). */
 
 /* Chi-square test of a 2×2 table.  Returns χ² = Σ (|E − O| − k)²/E over
- * the cells, k = 0.5 when yates is non-zero, else 0 (|E − O| − k is not
- * clamped, so the corrected χ² can exceed the plain one); writes the upper-
- * tail chi-square probability on 1 df.  An expected count of exactly 0 (an
+ * the cells, k = 0.5 when yates is non-zero, else 0, with |E − O| − k
+ * clamped at 0 (a cell within 1/2 of its expectation adds nothing, so the
+ * corrected χ² never exceeds the plain one); writes the upper-tail
+ * chi-square probability on 1 df.  An expected count of exactly 0 (an
  * empty row or column) returns 0 and writes p = 0.5. */
 double ChiSquareTest(double a, double b, double c, double d, double* p, short yates);
 
 /* Two-proportion z test of the rows.  Returns
- * z = (|p₂ − p₁| − k)/√(π(1 − π)(1/n₁ + 1/n₂)), π = (a + c)/N the pooled
- * proportion, k = 0.5(1/n₁ + 1/n₂) when continuity is non-zero, else 0
- * (z may be negative with the correction); writes the two-sided
+ * z = max(|p₂ − p₁| − k, 0)/√(π(1 − π)(1/n₁ + 1/n₂)), π = (a + c)/N the
+ * pooled proportion, k = 0.5(1/n₁ + 1/n₂) when continuity is non-zero,
+ * else 0 (z = 0 and p = 1 when the correction exceeds the difference);
+ * writes the two-sided
  * p = 2·min(Φ(z), 1 − Φ(z)).  An empty column (π = 0 or 1) returns 0 and
  * writes p = 1. */
 double ZTest(double a, double b, double c, double d, double* p, short continuity);
@@ -211,9 +229,11 @@ double RelativeRisk(double a, double b, double c, double d, double* lower, doubl
 
 /* Empirical ROC curve of the scores x of the positive group against the
  * scores y of the negative group; N = nx + ny.  Works in the caller's
- * arrays and allocates nothing (the scores are sorted in place, in
- * O(N log N) unless they hold NaN or zeros of both signs, where the
- * quadratic selection scan gives the same array).  thresholds (N values)
+ * arrays and allocates nothing (the scores are sorted in place in
+ * O(N log N); with zeros of both signs tpr and fpr serve as scratch for a
+ * sort that leaves −0 and +0 in the order of the descending selection sort
+ * taking the last largest value; the shares are counted in O(N log N): a
+ * few milliseconds for N = 32767).  thresholds (N values)
  * receives all pooled scores sorted descending; tpr[j] and fpr[j] (N values
  * each) the shares of x and of y scoring at or above thresholds[j].  *auc
  * is the trapezoid sum over consecutive thresholds (the curve runs from the
@@ -222,8 +242,8 @@ double RelativeRisk(double a, double b, double c, double d, double* lower, doubl
  * fpr are rewritten with the shares at or below each threshold, the area is
  * recomputed in that direction and 1 is returned; otherwise 0 is
  * returned.  *se is the Hanley–McNeil standard error of the area.  An
- * empty or negative group size returns 0, writes NaN to *auc and *se and
- * leaves the three arrays untouched. */
+ * empty or negative group size, or a NaN score, returns 0, writes NaN to
+ * *auc and *se and leaves the three arrays untouched. */
 short ROC(const double* x, short nx, const double* y, short ny, double* tpr, double* fpr,
           double* thresholds, double* auc, double* se);
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "location/location.hpp"
-#include "rankscore/kuiper.hpp"
+#include "numcore/two_sample_ecdf.hpp"
 #include "statsuite/location.h"
 
 namespace {
@@ -117,12 +117,12 @@ TEST(ClassesOptimal, SmallestCountTheKuiperTestAccepts) {
     short classes;
     const char* why;
   } cases[] = {
-      {ten, 2, "m = 2: V = 0.4, p = 0.4638 > 0.05"},
-      {kSkewed, 3, "m = 2 is rejected; m = 3: V = 0.5833, p = 0.1208"},
-      {kTwoHumps, 6, "m = 2 ... 5 rejected; m = 6: p = 0.1057"},
-      {kClusters, 2, "m = 2: p = 0.1057"},
-      {{4, 4, 4, 4, 4}, 5, "all equal: V = 2(n-1)/n for every m, p tiny, n comes back"},
-      {{4, 4, 4}, 3, "all equal, n = 3: p = 0.047 just misses"},
+      {ten, 2, "m = 2: V = 0.6, p = 0.1694 > 0.05"},
+      {kSkewed, 9, "m = 2 ... 8 rejected; m = 9: V = 0.5833, p = 0.1208"},
+      {kTwoHumps, 10, "m = 2 ... 9 rejected; m = 10: V = 0.5333, p = 0.1057"},
+      {kClusters, 15, "every m rejected: the midpoints stay far from the tight clusters"},
+      {{4, 4, 4, 4, 4}, 5, "all equal: the reconstruction is the data, V = 0 and p = 0"},
+      {{4, 4, 4}, 3, "all equal, n = 3: V = 0, p = 0"},
       {Vec(3000, 1.25), 3000, "all equal and large: answered at m = 2 (the width stays 0)"},
       {{1, 2}, 2, "n < 3: no candidate, n comes back"},
   };
@@ -134,8 +134,8 @@ TEST(ClassesOptimal, SmallestCountTheKuiperTestAccepts) {
 }
 
 // The search's comparison for 1 … 10: the midpoint reconstruction against
-// the data.  A reconstruction at distance 0 gets p = 0 (not the series'
-// limit 0.5), so it can never be the class count chosen.
+// the data.  A reconstruction at distance 0 would get p = 0 (not the
+// series' limit 0.5), so it can never be the class count chosen.
 TEST(ClassesOptimal, KuiperComparisonOfTheReconstruction) {
   Vec ten(10);
   std::iota(ten.begin(), ten.end(), 1.0);
@@ -144,8 +144,9 @@ TEST(ClassesOptimal, KuiperComparisonOfTheReconstruction) {
     double v, p;
     const char* why;
   } cases[] = {
-      {2, 0.4, 0.463794211246578, "five copies of 3.25 and of 7.75: passes"},
-      {5, 0, 0, "two copies of each midpoint 1.9, 3.7, … 9.1: distance 0, p = 0"},
+      {2, 0.6, 0.169422574626021, "five copies of 3.25 and of 7.75: 0.3 + 0.3, passes"},
+      {5, 0.2, 0.499999997339104,
+       "two copies of each midpoint 1.9, 3.7, … 9.1: 0.1 + 0.1, the series near its limit"},
   };
   for (const auto& c : cases) {
     std::vector<short> counts(c.m);
@@ -154,9 +155,9 @@ TEST(ClassesOptimal, KuiperComparisonOfTheReconstruction) {
     location::EqualWidthHistogram(ten.data(), 10, counts.data(), mids.data(), &w, c.m);
     for (short j = 0; j < c.m; ++j) r.insert(r.end(), counts[j], mids[j]);
     ASSERT_EQ(r.size(), 10u) << c.why;
-    double p = -1;
-    EXPECT_NEAR(rankscore::KuiperExactTest(ten.data(), 10, r.data(), 10, &p), c.v, 1e-15) << c.why;
-    EXPECT_NEAR(p, c.p, 1e-12) << c.why;
+    const numcore::EcdfTestResult k = numcore::KuiperTwoSample(ten.data(), 10, r.data(), 10);
+    EXPECT_NEAR(k.statistic, c.v, 1e-15) << c.why;
+    EXPECT_NEAR(k.p, c.p, 1e-12) << c.why;
   }
 }
 

@@ -27,9 +27,10 @@ TEST(ChiSquareTest, StatisticAndLevel) {
       {"expected 12, 18, 28, 42", {10, 20, 30, 40}, 0, 0.7936507937, 0.3729984836},
       {"Yates' correction", {10, 20, 30, 40}, 1, 0.4464285714, 0.5040358665},
       {"any non-zero flag corrects", {10, 20, 30, 40}, -2, 0.4464285714, 0.5040358665},
-      // |E - O| < 0.5 in every cell: the corrected deviations are negative and
-      // squared, so the corrected statistic exceeds the plain one.
-      {"the correction is not clamped at 0", {5, 5, 5, 6}, 1, 0.0525, 0.8187688215},
+      // |E - O| < 0.5 in every cell: the corrected deviations clamp at 0
+      // rather than growing again when squared.
+      {"|E - O| below 1/2 clamps at 0", {5, 5, 5, 6}, 1, 0, 1},
+      {"no association: 1573 3 / 4 0 is not significant", {1573, 3, 4, 0}, 1, 0, 1},
       {"the same table uncorrected", {5, 5, 5, 6}, 0, 0.0433884298, 0.8349955942},
       {"an empty row makes an expected count 0", {0, 0, 5, 5}, 0, 0, 0.5},
       {"an empty column makes an expected count 0", {0, 3, 0, 4}, 1, 0, 0.5},
@@ -54,8 +55,8 @@ TEST(ZTest, StatisticAndLevel) {
        0.3729984836},
       {"continuity subtracts 0.5 (1/n1 + 1/n2)", {10, 20, 30, 40}, 1, 0.6681531048,
        0.5040358665},
-      {"continuity can make z negative; p stays two-sided", {5, 5, 5, 6}, 1, -0.2291287847,
-       0.8187688215},
+      {"continuity above the difference clamps z at 0", {5, 5, 5, 6}, 1, 0, 1},
+      {"no association: 1573 3 / 4 0 is not significant", {1573, 3, 4, 0}, 1, 0, 1},
       {"empty first column: z = 0, p = 1", {0, 5, 0, 7}, 0, 0, 1},
       {"empty second column: z = 0, p = 1", {5, 0, 7, 0}, 1, 0, 1},
   };

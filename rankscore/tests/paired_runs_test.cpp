@@ -69,7 +69,7 @@ TEST(WaldWolfowitz, RunsAndLevel) {
       {"the same with continuity: z = 0.5/sqrt(2/3)", {1, 2}, {3, 4}, 1, 2, 0.7298543127},
       {"continuity is tested against exactly 1", {1, 2}, {3, 4}, 2, 2, 0.8896643190},
       {"interleaved samples: R = 6, E = 4, V = 1.2", {1, 3, 5}, {2, 4, 6}, 0, 6, 0.9660554226},
-      {"|R - E| < 0.5 with continuity gives a negative z", {1}, {2, 3}, 1, 2, 0.3618368049},
+      {"|R - E| < 0.5 with continuity clamps z at 0", {1}, {2, 3}, 1, 2, 0.5},
       {"the order of the samples in the pool does not matter for R", {3, 1, 5}, {6, 2, 4}, 1, 6,
        0.9145482399},
       // Pool {2, 2, 1}: the selection sort moves the 1 to the front and leaves
@@ -115,7 +115,8 @@ TEST(McNemar, PlainAndCorrected) {
   const McNemarCase cases[] = {
       {"36/14 and 25/14", 10, 4, 2.5714285714, 0.1088094300, 1.7857142857, 0.1814492077},
       {"symmetric in b and c", 4, 10, 2.5714285714, 0.1088094300, 1.7857142857, 0.1814492077},
-      {"b = c: the correction is not clamped, 1/(b + c)", 5, 5, 0, 1, 0.1, 0.7518296340},
+      {"b = c: the correction clamps at 0", 5, 5, 0, 1, 0, 1},
+      {"|b - c| below 1 clamps at 0", 5, 5.5, 0.0238095238, 0.8773705561, 0, 1},
       {"one count zero", 3, 0, 3, 0.0832645167, 4.0 / 3, 0.2482130790},
       {"no discordant pairs: 0 with p = 0.5", 0, 0, 0, 0.5, 0, 0.5},
   };

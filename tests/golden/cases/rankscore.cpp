@@ -211,6 +211,11 @@ GOLDEN(rankscore, WaldWolfowitz) {
     const double r = f(c.x, c.nx, c.y, c.ny, &p, 0);
     g.Case(c.name).Out("statistic", r).Out("p", p);
   }
+  // R = 2 against E = 7/3: the continuity correction exceeds |R − E|.
+  static const double kLow[] = {1}, kHigh[] = {2, 3};
+  double p = kUnset;
+  const double r = f(kLow, 1, kHigh, 2, &p, 1);
+  g.Case("runs within 1/2 of their mean, continuity").Out("statistic", r).Out("p", p);
 }
 
 namespace {
