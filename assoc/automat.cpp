@@ -2,9 +2,9 @@
 // the two variables.
 #include <cstddef>
 
-#include "assoc/coefficients.hpp"
 #include "assoc/matrices.hpp"
-#include "statsuite/assoc.h"
+#include "numcore/boundary.hpp"
+#include "numcore/correlation.hpp"
 
 namespace assoc {
 
@@ -16,9 +16,9 @@ namespace assoc {
 // them (a code outside 0..2 with 0 or with another such code) ends the call
 // with -3; a nonzero status of Kendall or Point ends it with that status.
 short Automat(const double* X, short k, short n, const short* kinds, double* R) {
-  auto u = detail::Scratch<double>(n);
-  auto v = detail::Scratch<double>(n);
-  if (!u || !v) return -1;
+  auto u = numcore::correlation_detail::Scratch<double>(n);
+  auto v = numcore::correlation_detail::Scratch<double>(n);
+  if (!u || !v) return numcore::kNoMemory;
   const std::ptrdiff_t rows = n;
   const std::ptrdiff_t order = k;
   for (short a = 0; a < k - 1; ++a) {
@@ -30,17 +30,17 @@ short Automat(const double* X, short k, short n, const short* kinds, double* R) 
       double coefficient = 0.0;
       short status = 0;
       if (ka == kQuantitative && kb == kQuantitative) {
-        coefficient = Pearson(u.get(), v.get(), n);
+        coefficient = numcore::PearsonCorrelation(u.get(), v.get(), n);
       } else if ((ka == kOrdinal && kb != kDichotomous) || (ka != kDichotomous && kb == kOrdinal)) {
-        status = Kendall(u.get(), v.get(), n, &coefficient);
+        status = numcore::KendallTauB(u.get(), v.get(), n, &coefficient);
       } else if (ka == kDichotomous && kb != kDichotomous) {
-        status = Point(u.get(), v.get(), n, &coefficient);
+        status = numcore::PointBiserial(u.get(), v.get(), n, &coefficient);
       } else if (ka != kDichotomous && kb == kDichotomous) {
-        status = Point(v.get(), u.get(), n, &coefficient);
+        status = numcore::PointBiserial(v.get(), u.get(), n, &coefficient);
       } else if (ka == kDichotomous && kb == kDichotomous) {
-        coefficient = Bravais(u.get(), n, v.get(), n);
+        coefficient = numcore::BravaisCoefficient(u.get(), n, v.get(), n);
       } else {
-        return -3;
+        return kUnsupportedKind;
       }
       if (status != 0) return status;
       R[a + b * order] = coefficient;
@@ -52,9 +52,3 @@ short Automat(const double* X, short k, short n, const short* kinds, double* R) 
 }
 
 }  // namespace assoc
-
-extern "C" short Automat(const double* X, short k, short n, const short* kinds, double* R) {
-  // A negative count would address columns before X.
-  if (n < 0) return -2;
-  return assoc::Automat(X, k, n, kinds, R);
-}

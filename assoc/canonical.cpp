@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "assoc/coefficients.hpp"
 #include "assoc/generalized_eigen.hpp"
+#include "assoc/matrices.hpp"
+#include "numcore/boundary.hpp"
+#include "numcore/correlation.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
-#include "statsuite/assoc.h"
 
 namespace assoc {
 
@@ -19,20 +20,20 @@ namespace {
 short Coefficient(short code, const double* u, const double* v, short n, double* out) {
   switch (code) {
     case 0:
-      *out = Pearson(u, v, n);
+      *out = numcore::PearsonCorrelation(u, v, n);
       return 0;
     case 1:
-      *out = Fechner(u, v, n);
+      *out = numcore::FechnerCoefficient(u, v, n);
       return 0;
     case 2:
-      return Spearman(u, v, n, out);
+      return numcore::SpearmanRho(u, v, n, out);
     case 3:
-      return Kendall(u, v, n, out);
+      return numcore::KendallTauB(u, v, n, out);
     case 4:
-      *out = Rao(u, n, v, n);
+      *out = numcore::ZeroShare(u, n, v, n);
       return 0;
     default:
-      *out = Bravais(u, n, v, n);
+      *out = numcore::BravaisCoefficient(u, n, v, n);
       return 0;
   }
 }
@@ -60,11 +61,11 @@ short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, sh
                                    double* chi2, double* df) {
   const short m = std::max(p, q);
   const std::size_t square = m > 0 ? static_cast<std::size_t>(m) * static_cast<std::size_t>(m) : 1;
-  auto u = detail::Scratch<double>(n);
-  auto v = detail::Scratch<double>(n);
-  auto P = detail::Scratch<double>(square);
-  auto Q = detail::Scratch<double>(square);
-  if (!u || !v || !P || !Q) return -1;
+  auto u = numcore::correlation_detail::Scratch<double>(n);
+  auto v = numcore::correlation_detail::Scratch<double>(n);
+  auto P = numcore::correlation_detail::Scratch<double>(square);
+  auto Q = numcore::correlation_detail::Scratch<double>(square);
+  if (!u || !v || !P || !Q) return numcore::kNoMemory;
 
   // Rxy into A (p x q): A[i + j*p] = coefficient(X_i, Y_j).
   const std::ptrdiff_t obs = n;
@@ -94,7 +95,7 @@ short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, sh
   for (std::ptrdiff_t j = 0; j < qq; ++j) {
     const double lambda = P[j * (qq + 1)];
     // Written as a positive test so that a NaN eigenvalue fails it too.
-    if (!(lambda > 0.0 && lambda < 1.0)) return -2;
+    if (!(lambda > 0.0 && lambda < 1.0)) return numcore::kDomain;
     r[j] = std::sqrt(lambda);
   }
   numcore::SortEigenDescending(r, B, q);
@@ -118,11 +119,3 @@ short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, sh
 }
 
 }  // namespace assoc
-
-extern "C" short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q,
-                                              short n, short coefficient, double* r, double* B,
-                                              double* A, double* chi2, double* df) {
-  // Negative counts would address columns before X and Y.
-  if (p < 1 || q < 1 || n < 0) return -2;
-  return assoc::CanonicalCorrelationAnalysis(X, Y, p, q, n, coefficient, r, B, A, chi2, df);
-}

@@ -9,7 +9,6 @@
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 namespace {
@@ -79,28 +78,3 @@ double CochraneQ(const double* x, short b, short t) {
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double Friedman(const double* x, short b, short t) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::Friedman(x, b, t);
-  });
-}
-
-double Page(const double* x, short b, short t, double* L) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::Page(x, b, t, L);
-  });
-}
-
-double CochraneQ(const double* x, short b, short t) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::CochraneQ(x, b, t);
-  });
-}
-
-}  // extern "C"

@@ -1,16 +1,16 @@
 // Steps shared by the groupcomp procedures: reading the grouped, balanced
 // and two-way layouts, the sums of squares that several statistics start
-// from, the pair order of the pairwise outputs, and the boundary helpers
-// that keep exceptions from crossing the C interface.
+// from, and the pair order of the pairwise outputs.
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <vector>
+
+#include "numcore/boundary.hpp"
 
 namespace groupcomp {
 
-inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using numcore::kNaN;
 
 // The largest number of observations a 16-bit count can address.
 inline constexpr int kMaxObservations = 32767;
@@ -60,25 +60,5 @@ struct TwoWaySums {
   double Q = 0;
 };
 TwoWaySums TwoWayTotals(const double* x, short b, short t);
-
-// Boundary wrappers for the exported functions: run the computation and
-// turn any exception (an exhausted heap) into NaN, or into the status -1.
-template <class F>
-double NanOnFailure(F f) noexcept {
-  try {
-    return f();
-  } catch (...) {
-    return kNaN;
-  }
-}
-
-template <class F>
-short StatusOnFailure(F f) noexcept {
-  try {
-    return f();
-  } catch (...) {
-    return -1;
-  }
-}
 
 }  // namespace groupcomp

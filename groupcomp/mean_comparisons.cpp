@@ -8,8 +8,8 @@
 
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 
@@ -29,7 +29,7 @@ short Scheffe(const double* x, const short* sizes, short k, double* out) {
     }
     group += sizes[i];
   }
-  if (ss_within < 1.0e-6) return -2;
+  if (ss_within < 1.0e-6) return numcore::kDomain;
   const double mse = ss_within / (N - k);
   ForEachPair(k, [&](int i, int j, std::ptrdiff_t pair) {
     out[pair] = std::fabs(means[i] - means[j]) /
@@ -44,7 +44,7 @@ short Tukey(const double* x, short n, short k, double* out) {
   const std::vector<short> sizes(k, n);
   const OneWaySums s = OneWayTotals(x, sizes.data(), k);
   const double ss_within = s.Q - s.A;
-  if (ss_within < 1.0e-6) return -2;
+  if (ss_within < 1.0e-6) return numcore::kDomain;
   const double mse = ss_within / static_cast<short>(k * (n - 1));
   std::vector<double> means(k);
   for (int i = 0; i < k; ++i) means[i] = s.totals[i] / n;
@@ -63,7 +63,7 @@ short Duncan(const double* x, const short* sizes, short k, double* out, short* s
   const OneWaySums s = OneWayTotals(x, sizes, k);
   const double correction = s.G * s.G / N;
   const double ss_within = (s.Q - correction) - (s.A - correction);
-  if (ss_within < 1.0e-6) return -2;
+  if (ss_within < 1.0e-6) return numcore::kDomain;
   const double h = ss_within / (N - k) * 0.5;
 
   std::vector<double> means(k);
@@ -81,28 +81,3 @@ short Duncan(const double* x, const short* sizes, short k, double* out, short* s
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-short Scheffe(const double* x, const short* sizes, short k, double* out) {
-  return groupcomp::StatusOnFailure([&]() -> short {
-    if (!groupcomp::OneWayUsable(sizes, k)) return -2;
-    return groupcomp::Scheffe(x, sizes, k, out);
-  });
-}
-
-short Tukey(const double* x, short n, short k, double* out) {
-  return groupcomp::StatusOnFailure([&]() -> short {
-    if (groupcomp::UsableProduct(n, 2, k, 2) < 0) return -2;
-    return groupcomp::Tukey(x, n, k, out);
-  });
-}
-
-short Duncan(const double* x, const short* sizes, short k, double* out, short* steps) {
-  return groupcomp::StatusOnFailure([&]() -> short {
-    if (!groupcomp::OneWayUsable(sizes, k)) return -2;
-    return groupcomp::Duncan(x, sizes, k, out, steps);
-  });
-}
-
-}  // extern "C"

@@ -4,13 +4,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "assoc/cov.hpp"
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "groupcomp/multivariate.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 namespace {
@@ -65,21 +63,3 @@ double PuriSen(const double* X1, const double* X2, short n1, short n2, short p) 
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double PuriSenTamura(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1)) return groupcomp::kNaN;
-    return groupcomp::PuriSenTamura(X1, X2, n1, n2, p);
-  });
-}
-
-double PuriSen(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1)) return groupcomp::kNaN;
-    return groupcomp::PuriSen(X1, X2, n1, n2, p);
-  });
-}
-
-}  // extern "C"

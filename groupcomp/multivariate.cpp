@@ -6,14 +6,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "assoc/cov.hpp"
-#include "assoc/krauth.hpp"
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "groupcomp/multivariate.hpp"
+#include "numcore/correlation.hpp"
+#include "numcore/crout_determinant.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 
@@ -22,7 +21,7 @@ std::vector<double> CovarianceMatrix(const double* X, short n, short p) {
   for (int k = 0; k < p; ++k) {
     for (int m = 0; m < p; ++m) {
       S[static_cast<std::size_t>(k) * p + m] =
-          assoc::Cov(X + static_cast<std::ptrdiff_t>(k) * n, X + static_cast<std::ptrdiff_t>(m) * n, n);
+          numcore::SampleCovariance(X + static_cast<std::ptrdiff_t>(k) * n, X + static_cast<std::ptrdiff_t>(m) * n, n);
     }
   }
   return S;
@@ -82,9 +81,9 @@ double Kullback(const double* X1, const double* X2, short n1, short n2, short p)
   const double df2 = n2 - 1;
   const double df = n1 + n2 - 2;
   for (std::size_t i = 0; i < S.size(); ++i) S[i] = (df1 * S1[i] + df2 * S2[i]) / df;
-  const double det = assoc::Krauth(S.data(), p);
-  const double det1 = assoc::Krauth(S1.data(), p);
-  const double det2 = assoc::Krauth(S2.data(), p);
+  const double det = numcore::CroutDeterminant(S.data(), p);
+  const double det1 = numcore::CroutDeterminant(S1.data(), p);
+  const double det2 = numcore::CroutDeterminant(S2.data(), p);
   if (!(det > 0 && det1 > 0 && det2 > 0)) return kNaN;
   return df1 * std::log(det / det1) + df2 * std::log(det / det2);
 }
@@ -123,28 +122,3 @@ bool TwoSamplesUsable(short n1, short n2, short p, short min_size) {
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double Kullback(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 2)) return groupcomp::kNaN;
-    return groupcomp::Kullback(X1, X2, n1, n2, p);
-  });
-}
-
-double Hotelling(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1) || n1 + n2 <= 2) return groupcomp::kNaN;
-    return groupcomp::Hotelling(X1, X2, n1, n2, p);
-  });
-}
-
-double JamesSue(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1) || n1 + n2 <= 2) return groupcomp::kNaN;
-    return groupcomp::JamesSue(X1, X2, n1, n2, p);
-  });
-}
-
-}  // extern "C"

@@ -7,7 +7,6 @@
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 
@@ -39,21 +38,3 @@ double Levene(const double* x, const short* sizes, short k) {
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double ANOVA(const double* x, const short* sizes, short k) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::OneWayUsable(sizes, k)) return groupcomp::kNaN;
-    return groupcomp::ANOVA(x, sizes, k);
-  });
-}
-
-double Levene(const double* x, const short* sizes, short k) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::OneWayUsable(sizes, k)) return groupcomp::kNaN;
-    return groupcomp::Levene(x, sizes, k);
-  });
-}
-
-}  // extern "C"

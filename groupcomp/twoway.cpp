@@ -5,8 +5,8 @@
 
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 
@@ -30,7 +30,7 @@ short MANOVA(const double* x, short b, short t, double* f_columns, double* f_row
   const double ss_rows = a_rows - row_sum * row_sum / N;
 
   const double mse = (ss_total - ss_columns - ss_rows) / (t - 1) / (b - 1);
-  if (!(mse > 1.0e-6)) return -2;
+  if (!(mse > 1.0e-6)) return numcore::kDomain;
   *f_columns = (ss_columns / (t - 1)) / mse;
   *f_rows = (ss_rows / (b - 1)) / mse;
   return 0;
@@ -54,7 +54,7 @@ short ScheffePair(const double* x, short b, short t, double* row_out, double* co
   const double ss_rows = a_rows - correction;
 
   const double mse = (ss_total - ss_columns - ss_rows) / (t - 1) / (b - 1);
-  if (mse < 1.0e-6) return -2;
+  if (mse < 1.0e-6) return numcore::kDomain;
 
   ForEachPair(b, [&](int i, int j, std::ptrdiff_t pair) {
     const double d = s.rows[i] / t - s.rows[j] / t;
@@ -68,21 +68,3 @@ short ScheffePair(const double* x, short b, short t, double* row_out, double* co
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-short MANOVA(const double* x, short b, short t, double* f_columns, double* f_rows) {
-  return groupcomp::StatusOnFailure([&]() -> short {
-    if (groupcomp::UsableProduct(b, 2, t, 2) < 0) return -2;
-    return groupcomp::MANOVA(x, b, t, f_columns, f_rows);
-  });
-}
-
-short ScheffePair(const double* x, short b, short t, double* row_out, double* col_out) {
-  return groupcomp::StatusOnFailure([&]() -> short {
-    if (groupcomp::UsableProduct(b, 2, t, 2) < 0) return -2;
-    return groupcomp::ScheffePair(x, b, t, row_out, col_out);
-  });
-}
-
-}  // extern "C"

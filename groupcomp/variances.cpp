@@ -7,7 +7,6 @@
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 
@@ -52,21 +51,3 @@ double CochraneG(const double* x, short n, short k) {
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double Bartlett(const double* x, const short* sizes, short k) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableGroupedTotal(sizes, k, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::Bartlett(x, sizes, k);
-  });
-}
-
-double CochraneG(const double* x, short n, short k) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableProduct(n, 2, k, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::CochraneG(x, n, k);
-  });
-}
-
-}  // extern "C"

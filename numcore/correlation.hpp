@@ -1,5 +1,7 @@
 // Pairwise correlation and association coefficients, as templates on the
-// index type I: assoc instantiates them for short, partition for int.
+// index type I: assoc instantiates them for short (its exports and its
+// correlation matrices), groupcomp for its covariance matrices and
+// partition for int (its distances).
 //
 // Means are VectorSum / n; sums over observations run in index order.  Ties
 // are exact equality of doubles; a dichotomous value is 0 against non-zero.
@@ -11,14 +13,13 @@
 #include <memory>
 #include <new>
 
-#include "assoc/cov.hpp"
-#include "assoc/kendall_count.hpp"
+#include "numcore/kendall_count.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
 
-namespace assoc {
+namespace numcore {
 
-namespace detail {
+namespace correlation_detail {
 
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -35,14 +36,14 @@ std::unique_ptr<T[]> Scratch(I n) {
 template <class I>
 double DataOrderRanks(const double* x, I n, bool descending, double* sorted, I* perm,
                       double* work, double* ranks) {
-  numcore::VecCopy(x, sorted, n);
+  VecCopy(x, sorted, n);
   if (descending) {
-    numcore::SortDescending(sorted, n, perm, static_cast<I>(1));
+    SortDescending(sorted, n, perm, static_cast<I>(1));
   } else {
-    numcore::SortAscending(sorted, n, perm, static_cast<I>(1));
+    SortAscending(sorted, n, perm, static_cast<I>(1));
   }
-  const double ties = numcore::RankSorted(sorted, work, n);
-  numcore::ScatterByIndex(work, ranks, n, perm);
+  const double ties = RankSorted(sorted, work, n);
+  ScatterByIndex(work, ranks, n, perm);
   return ties;
 }
 
@@ -62,17 +63,31 @@ double TiedPairs(const double* sorted, I n) {
   return pairs;
 }
 
-}  // namespace detail
+}  // namespace correlation_detail
 
-// Product-moment correlation Cov(x, y) / sqrt(Cov(y, y) Cov(x, x)); 0 when
-// that product is exactly 0 (a constant variable).  NaN for n < 2.
+// sum((x_i - mx)(y_i - my)) / (n - 1), the means formed as VectorSum / n
+// and the sum taken in index order.  NaN for n < 2, where the divisor
+// (or the mean) is zero.
 template <class I>
-double Pearson(const double* x, const double* y, I n) {
-  const double vx = Cov(x, x, n);
-  const double vy = Cov(y, y, n);
+double SampleCovariance(const double* x, const double* y, I n) {
+  if (n < 2) return std::numeric_limits<double>::quiet_NaN();
+  const double mx = VectorSum(x, n) / n;
+  const double my = VectorSum(y, n) / n;
+  double s = 0.0;
+  for (I i = 0; i < n; ++i) s += (x[i] - mx) * (y[i] - my);
+  return s / (n - 1);
+}
+
+// Product-moment correlation Cov(x, y) / sqrt(Cov(y, y) Cov(x, x)), Cov the
+// SampleCovariance; 0 when that product is exactly 0 (a constant variable).
+// NaN for n < 2.
+template <class I>
+double PearsonCorrelation(const double* x, const double* y, I n) {
+  const double vx = SampleCovariance(x, x, n);
+  const double vy = SampleCovariance(y, y, n);
   const double p = vy * vx;
   if (p == 0.0) return 0.0;
-  return Cov(x, y, n) / std::sqrt(p);
+  return SampleCovariance(x, y, n) / std::sqrt(p);
 }
 
 // Spearman's rho with the tie terms added to the squared rank differences:
@@ -80,21 +95,21 @@ double Pearson(const double* x, const double* y, I n) {
 // when scratch cannot be allocated.  rho is NaN for n < 2 (no scratch is
 // needed then).
 template <class I>
-I Spearman(const double* x, const double* y, I n, double* rho) {
+I SpearmanRho(const double* x, const double* y, I n, double* rho) {
   if (n < 2) {
-    *rho = detail::kNaN;
+    *rho = correlation_detail::kNaN;
     return 0;
   }
-  auto sorted = detail::Scratch<double>(n);
-  auto work = detail::Scratch<double>(n);
-  auto rx = detail::Scratch<double>(n);
-  auto ry = detail::Scratch<double>(n);
-  auto px = detail::Scratch<I>(n);
-  auto py = detail::Scratch<I>(n);
+  auto sorted = correlation_detail::Scratch<double>(n);
+  auto work = correlation_detail::Scratch<double>(n);
+  auto rx = correlation_detail::Scratch<double>(n);
+  auto ry = correlation_detail::Scratch<double>(n);
+  auto px = correlation_detail::Scratch<I>(n);
+  auto py = correlation_detail::Scratch<I>(n);
   if (!sorted || !work || !rx || !ry || !px || !py) return static_cast<I>(-1);
 
-  const double tx = detail::DataOrderRanks(x, n, false, sorted.get(), px.get(), work.get(), rx.get());
-  const double ty = detail::DataOrderRanks(y, n, false, sorted.get(), py.get(), work.get(), ry.get());
+  const double tx = correlation_detail::DataOrderRanks(x, n, false, sorted.get(), px.get(), work.get(), rx.get());
+  const double ty = correlation_detail::DataOrderRanks(y, n, false, sorted.get(), py.get(), work.get(), ry.get());
   double d = 0.0;
   for (I i = 0; i < n; ++i) {
     const double diff = rx[i] - ry[i];
@@ -112,26 +127,26 @@ I Spearman(const double* x, const double* y, I n, double* rho) {
 // written, or -1 when scratch cannot be allocated.  tau is NaN for n < 2 and 0 when a variable is constant (S is
 // then 0 as well).
 template <class I>
-I Kendall(const double* x, const double* y, I n, double* tau) {
+I KendallTauB(const double* x, const double* y, I n, double* tau) {
   if (n < 2) {
-    *tau = detail::kNaN;
+    *tau = correlation_detail::kNaN;
     return 0;
   }
-  auto sorted = detail::Scratch<double>(n);
-  auto work = detail::Scratch<double>(n);
-  auto rx = detail::Scratch<double>(n);
-  auto ry = detail::Scratch<double>(n);
-  auto px = detail::Scratch<I>(n);
-  auto py = detail::Scratch<I>(n);
+  auto sorted = correlation_detail::Scratch<double>(n);
+  auto work = correlation_detail::Scratch<double>(n);
+  auto rx = correlation_detail::Scratch<double>(n);
+  auto ry = correlation_detail::Scratch<double>(n);
+  auto px = correlation_detail::Scratch<I>(n);
+  auto py = correlation_detail::Scratch<I>(n);
   if (!sorted || !work || !rx || !ry || !px || !py) return static_cast<I>(-1);
 
-  detail::DataOrderRanks(x, n, true, sorted.get(), px.get(), work.get(), rx.get());
-  const double tx = detail::TiedPairs(sorted.get(), n);
-  detail::DataOrderRanks(y, n, true, sorted.get(), py.get(), work.get(), ry.get());
-  const double ty = detail::TiedPairs(sorted.get(), n);
+  correlation_detail::DataOrderRanks(x, n, true, sorted.get(), px.get(), work.get(), rx.get());
+  const double tx = correlation_detail::TiedPairs(sorted.get(), n);
+  correlation_detail::DataOrderRanks(y, n, true, sorted.get(), py.get(), work.get(), ry.get());
+  const double ty = correlation_detail::TiedPairs(sorted.get(), n);
 
   long long s = 0;
-  if (!detail::KendallS(rx.get(), ry.get(), n, &s, px.get())) return static_cast<I>(-1);
+  if (!KendallScore(rx.get(), ry.get(), n, &s, px.get())) return static_cast<I>(-1);
   const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
   const double denom = (n0 - tx) * (n0 - ty);
   *tau = denom == 0.0 ? 0.0 : static_cast<double>(s) / std::sqrt(denom);
@@ -142,13 +157,13 @@ I Kendall(const double* x, const double* y, I n, double* tau) {
 // deviations from the two means have the same SignOf (0 counts as
 // positive).  NaN for n < 1.
 template <class I>
-double Fechner(const double* x, const double* y, I n) {
-  if (n < 1) return detail::kNaN;
-  const double mx = numcore::VectorSum(x, n) / n;
-  const double my = numcore::VectorSum(y, n) / n;
+double FechnerCoefficient(const double* x, const double* y, I n) {
+  if (n < 1) return correlation_detail::kNaN;
+  const double mx = VectorSum(x, n) / n;
+  const double my = VectorSum(y, n) / n;
   long long agree = 0;
   for (I i = 0; i < n; ++i) {
-    if (numcore::SignOf(x[i] - mx) == numcore::SignOf(y[i] - my)) ++agree;
+    if (SignOf(x[i] - mx) == SignOf(y[i] - my)) ++agree;
   }
   return 2.0 * static_cast<double>(agree) / n - 1.0;
 }
@@ -158,7 +173,7 @@ double Fechner(const double* x, const double* y, I n) {
 // when b holds one category only (k = 0 or k = n), else 0 with *r written;
 // r is 0 when y is constant (the denominator is 0).
 template <class I>
-I Point(const double* b, const double* y, I n, double* r) {
+I PointBiserial(const double* b, const double* y, I n, double* r) {
   long long k = 0;
   double s1 = 0.0;
   double s = 0.0;
@@ -171,12 +186,12 @@ I Point(const double* b, const double* y, I n, double* r) {
   }
   if (k == 0 || k == n) return static_cast<I>(-2);
   const double kd = static_cast<double>(k);
-  const double v = std::sqrt(Cov(y, y, n) / kd * (n - kd));
+  const double v = std::sqrt(SampleCovariance(y, y, n) / kd * (n - kd));
   *r = v == 0.0 ? 0.0 : (s1 / kd - s / n) / v;
   return 0;
 }
 
-namespace detail {
+namespace correlation_detail {
 // Number of elements of x equal to 0.
 template <class I>
 long long Zeros(const double* x, I n) {
@@ -186,16 +201,16 @@ long long Zeros(const double* x, I n) {
   }
   return zeros;
 }
-}  // namespace detail
+}  // namespace correlation_detail
 
 // (a d - c b - 2 (nx + ny)) / sqrt((a + c)(b + d)(a + b)(c + d)) with a, b
 // the numbers of zero and non-zero x and c, d those of y.  0 when the
 // denominator is 0 (no zeros, no non-zeros or an empty vector).
 template <class I>
-double Bravais(const double* x, I nx, const double* y, numcore::SameIndex<I> ny) {
-  const double a = static_cast<double>(detail::Zeros(x, nx));
+double BravaisCoefficient(const double* x, I nx, const double* y, SameIndex<I> ny) {
+  const double a = static_cast<double>(correlation_detail::Zeros(x, nx));
   const double b = (nx > 0 ? static_cast<double>(nx) : 0.0) - a;
-  const double c = static_cast<double>(detail::Zeros(y, ny));
+  const double c = static_cast<double>(correlation_detail::Zeros(y, ny));
   const double d = (ny > 0 ? static_cast<double>(ny) : 0.0) - c;
   const double total = static_cast<double>(nx) + static_cast<double>(ny);
   const double denom = (a + c) * (b + d) * (a + b) * (c + d);
@@ -206,8 +221,8 @@ double Bravais(const double* x, I nx, const double* y, numcore::SameIndex<I> ny)
 // The number of zero elements of x divided by nx + ny.  NaN when nx + ny is
 // 0.
 template <class I>
-double Rao(const double* x, I nx, const double* /*y*/, numcore::SameIndex<I> ny) {
-  return static_cast<double>(detail::Zeros(x, nx)) / (static_cast<double>(nx) + static_cast<double>(ny));
+double ZeroShare(const double* x, I nx, const double* /*y*/, SameIndex<I> ny) {
+  return static_cast<double>(correlation_detail::Zeros(x, nx)) / (static_cast<double>(nx) + static_cast<double>(ny));
 }
 
-}  // namespace assoc
+}  // namespace numcore
