@@ -14,41 +14,55 @@ using numcore::GuardStatus;
 using numcore::kDomain;
 using numcore::kNaN;
 
+namespace {
+// The observations' count of a grouped sample whose layout has been checked.
+std::ptrdiff_t Total(const short* sizes, short k) {
+  std::ptrdiff_t total = 0;
+  for (int i = 0; i < k; ++i) total += sizes[i];
+  return total;
+}
+// True when none of the n values is NaN or infinite: the statistics formed
+// from sums and variances have no value otherwise.
+bool Finite(const double* x, std::ptrdiff_t n) { return !numcore::AnyNonFinite(x, n); }
+}  // namespace
+
 extern "C" {
 
 // ---- Analysis of variance and homogeneity of variances ------------------
 
 double ANOVA(const double* x, const short* sizes, short k) {
   return GuardNaN([&] {
-    if (!groupcomp::OneWayUsable(sizes, k)) return kNaN;
+    if (!groupcomp::OneWayUsable(sizes, k) || !Finite(x, Total(sizes, k))) return kNaN;
     return groupcomp::ANOVA(x, sizes, k);
   });
 }
 
 double Bartlett(const double* x, const short* sizes, short k) {
   return GuardNaN([&] {
-    if (groupcomp::UsableGroupedTotal(sizes, k, 2) < 0) return kNaN;
+    if (groupcomp::UsableGroupedTotal(sizes, k, 2) < 0 || !Finite(x, Total(sizes, k))) return kNaN;
     return groupcomp::Bartlett(x, sizes, k);
   });
 }
 
 double Levene(const double* x, const short* sizes, short k) {
   return GuardNaN([&] {
-    if (!groupcomp::OneWayUsable(sizes, k)) return kNaN;
+    if (!groupcomp::OneWayUsable(sizes, k) || !Finite(x, Total(sizes, k))) return kNaN;
     return groupcomp::Levene(x, sizes, k);
   });
 }
 
 double CochraneG(const double* x, short n, short k) {
   return GuardNaN([&] {
-    if (groupcomp::UsableProduct(n, 2, k, 2) < 0) return kNaN;
+    const int N = groupcomp::UsableProduct(n, 2, k, 2);
+    if (N < 0 || !Finite(x, N)) return kNaN;
     return groupcomp::CochraneG(x, n, k);
   });
 }
 
 short MANOVA(const double* x, short b, short t, double* f_columns, double* f_rows) {
   return GuardStatus([&]() -> short {
-    if (groupcomp::UsableProduct(b, 2, t, 2) < 0) return kDomain;
+    const int N = groupcomp::UsableProduct(b, 2, t, 2);
+    if (N < 0 || !Finite(x, N)) return kDomain;
     return groupcomp::MANOVA(x, b, t, f_columns, f_rows);
   });
 }
@@ -57,35 +71,44 @@ short MANOVA(const double* x, short b, short t, double* f_columns, double* f_row
 
 double KruskalWallis(const double* x, const short* sizes, short k) {
   return GuardNaN([&] {
-    if (groupcomp::UsableGroupedTotal(sizes, k, 1) < 0) return kNaN;
+    const int N = groupcomp::UsableGroupedTotal(sizes, k, 1);
+    if (N < 0 || numcore::AnyNaN(x, N)) return kNaN;
     return groupcomp::KruskalWallis(x, sizes, k);
   });
 }
 
 double JonckheereTerpstra(const double* x, const short* sizes, short k) {
   return GuardNaN([&] {
-    if (groupcomp::UsableGroupedTotal(sizes, k, 1) < 0) return kNaN;
+    const int N = groupcomp::UsableGroupedTotal(sizes, k, 1);
+    if (N < 0 || numcore::AnyNaN(x, N)) return kNaN;
     return groupcomp::JonckheereTerpstra(x, sizes, k);
   });
 }
 
 double Friedman(const double* x, short b, short t) {
   return GuardNaN([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return kNaN;
+    const int N = groupcomp::UsableProduct(b, 1, t, 2);
+    if (N < 0 || numcore::AnyNaN(x, N)) return kNaN;
     return groupcomp::Friedman(x, b, t);
   });
 }
 
 double Page(const double* x, short b, short t, double* L) {
   return GuardNaN([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return kNaN;
+    const int N = groupcomp::UsableProduct(b, 1, t, 2);
+    if (N < 0) return kNaN;
+    if (numcore::AnyNaN(x, N)) {
+      numcore::PutNaN(L);
+      return kNaN;
+    }
     return groupcomp::Page(x, b, t, L);
   });
 }
 
 double CochraneQ(const double* x, short b, short t) {
   return GuardNaN([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return kNaN;
+    const int N = groupcomp::UsableProduct(b, 1, t, 2);
+    if (N < 0 || !Finite(x, N)) return kNaN;
     return groupcomp::CochraneQ(x, b, t);
   });
 }
@@ -94,14 +117,15 @@ double CochraneQ(const double* x, short b, short t) {
 
 short Scheffe(const double* x, const short* sizes, short k, double* out) {
   return GuardStatus([&]() -> short {
-    if (!groupcomp::OneWayUsable(sizes, k)) return kDomain;
+    if (!groupcomp::OneWayUsable(sizes, k) || !Finite(x, Total(sizes, k))) return kDomain;
     return groupcomp::Scheffe(x, sizes, k, out);
   });
 }
 
 short ScheffePair(const double* x, short b, short t, double* row_out, double* col_out) {
   return GuardStatus([&]() -> short {
-    if (groupcomp::UsableProduct(b, 2, t, 2) < 0) return kDomain;
+    const int N = groupcomp::UsableProduct(b, 2, t, 2);
+    if (N < 0 || !Finite(x, N)) return kDomain;
     return groupcomp::ScheffePair(x, b, t, row_out, col_out);
   });
 }
@@ -109,8 +133,10 @@ short ScheffePair(const double* x, short b, short t, double* row_out, double* co
 short Dunn(const double* x, const short* sizes, short k, double* out) {
   return GuardStatus([&]() -> short {
     if (k < 2) return numcore::kOk;  // no pair to compare
-    if (groupcomp::UsableGroupedTotal(sizes, k, 0) < 0) {
-      // Negative sizes or too many observations: the layout cannot be read.
+    const int N = groupcomp::UsableGroupedTotal(sizes, k, 0);
+    if (N < 0 || numcore::AnyNaN(x, N)) {
+      // Negative sizes or too many observations (the layout cannot be
+      // read), or a NaN among the observations.
       groupcomp::ForEachPair(k, [&](int, int, std::ptrdiff_t pair) { out[pair] = kNaN; });
       return numcore::kOk;
     }
@@ -120,14 +146,15 @@ short Dunn(const double* x, const short* sizes, short k, double* out) {
 
 short Tukey(const double* x, short n, short k, double* out) {
   return GuardStatus([&]() -> short {
-    if (groupcomp::UsableProduct(n, 2, k, 2) < 0) return kDomain;
+    const int N = groupcomp::UsableProduct(n, 2, k, 2);
+    if (N < 0 || !Finite(x, N)) return kDomain;
     return groupcomp::Tukey(x, n, k, out);
   });
 }
 
 short Duncan(const double* x, const short* sizes, short k, double* out, short* steps) {
   return GuardStatus([&]() -> short {
-    if (!groupcomp::OneWayUsable(sizes, k)) return kDomain;
+    if (!groupcomp::OneWayUsable(sizes, k) || !Finite(x, Total(sizes, k))) return kDomain;
     return groupcomp::Duncan(x, sizes, k, out, steps);
   });
 }
@@ -137,6 +164,7 @@ short Duncan(const double* x, const short* sizes, short k, double* out, short* s
 double Kullback(const double* X1, const double* X2, short n1, short n2, short p) {
   return GuardNaN([&] {
     if (!groupcomp::TwoSamplesUsable(n1, n2, p, 2)) return kNaN;
+    if (!Finite(X1, n1 * p) || !Finite(X2, n2 * p)) return kNaN;
     return groupcomp::Kullback(X1, X2, n1, n2, p);
   });
 }
@@ -144,6 +172,7 @@ double Kullback(const double* X1, const double* X2, short n1, short n2, short p)
 double Hotelling(const double* X1, const double* X2, short n1, short n2, short p) {
   return GuardNaN([&] {
     if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1) || n1 + n2 <= 2) return kNaN;
+    if (!Finite(X1, n1 * p) || !Finite(X2, n2 * p)) return kNaN;
     return groupcomp::Hotelling(X1, X2, n1, n2, p);
   });
 }
@@ -151,6 +180,7 @@ double Hotelling(const double* X1, const double* X2, short n1, short n2, short p
 double JamesSue(const double* X1, const double* X2, short n1, short n2, short p) {
   return GuardNaN([&] {
     if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1) || n1 + n2 <= 2) return kNaN;
+    if (!Finite(X1, n1 * p) || !Finite(X2, n2 * p)) return kNaN;
     return groupcomp::JamesSue(X1, X2, n1, n2, p);
   });
 }
@@ -158,6 +188,7 @@ double JamesSue(const double* X1, const double* X2, short n1, short n2, short p)
 double PuriSenTamura(const double* X1, const double* X2, short n1, short n2, short p) {
   return GuardNaN([&] {
     if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1)) return kNaN;
+    if (numcore::AnyNaN(X1, n1 * p) || numcore::AnyNaN(X2, n2 * p)) return kNaN;
     return groupcomp::PuriSenTamura(X1, X2, n1, n2, p);
   });
 }
@@ -165,6 +196,7 @@ double PuriSenTamura(const double* X1, const double* X2, short n1, short n2, sho
 double PuriSen(const double* X1, const double* X2, short n1, short n2, short p) {
   return GuardNaN([&] {
     if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1)) return kNaN;
+    if (numcore::AnyNaN(X1, n1 * p) || numcore::AnyNaN(X2, n2 * p)) return kNaN;
     return groupcomp::PuriSen(X1, X2, n1, n2, p);
   });
 }

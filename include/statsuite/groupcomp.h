@@ -28,6 +28,15 @@
  * NaN for the pairs it cannot compare; see there).
  * When scratch memory cannot be allocated a double-valued function returns
  * NaN and a status-valued function returns -1; outputs are then untouched.
+ *
+ * NaN and infinite data: a NaN among the observations a function reads
+ * gives NaN from the double-valued functions (Page writes NaN to *L too)
+ * and -2 with nothing written from the status-valued ones; Dunn, as for an
+ * unreadable layout, returns 0 and writes NaN for every pair.  An infinity
+ * is an ordinary value to the rank tests (KruskalWallis,
+ * JonckheereTerpstra, Friedman, Page, Dunn, PuriSenTamura, PuriSen), which
+ * rank it above or below every finite value; every other function, whose
+ * statistic is formed from sums and variances, treats it as NaN.
  * No function keeps state; all may run on several threads at once. */
 #ifndef STATSUITE_GROUPCOMP_H
 #define STATSUITE_GROUPCOMP_H

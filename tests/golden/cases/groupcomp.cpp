@@ -1,4 +1,5 @@
 // Golden cases of libgroupcomp.
+#include <cmath>
 #include <vector>
 
 #include "golden.hpp"
@@ -32,6 +33,9 @@ const short kTinySizes[] = {1, 2};   // N = 3 > k = 2
 const short kPairSizes[] = {2, 2};   // Bartlett's smallest groups
 const double kPairs[] = {1.0, 2.5, 3.0, 7.0};
 const short kOneGroup[] = {5};
+// The grouped sample with a NaN, and with +inf, as its seventh value.
+const double kGroupedNaN[] = {4.2, 5.1, 3.9, 4.2, 5.6, 6.3, NAN, 7.0, 6.1, 5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
+const double kGroupedInf[] = {4.2, 5.1, 3.9, 4.2, 5.6, 6.3, INFINITY, 7.0, 6.1, 5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
 const short kEmptyGroup[] = {5, 0, 10};
 const short kNegative[] = {5, -1, 11};
 
@@ -40,6 +44,8 @@ const double kX1[] = {2.1, 3.4, 2.8, 4.0, 3.1, 2.5, 3.7,  //
                       1.0, 1.9, 1.2, 2.6, 1.8, 1.1, 2.0};
 const double kX2[] = {3.9, 4.6, 3.3, 5.2, 4.4, 4.1,  //
                       2.2, 2.9, 1.7, 3.5, 2.4, 2.8};
+const double kX2NaN[] = {3.9, 4.6, 3.3, 5.2, 4.4, 4.1, 2.2, 2.9, NAN, 3.5, 2.4, 2.8};
+const double kX2Inf[] = {3.9, 4.6, 3.3, 5.2, 4.4, 4.1, 2.2, 2.9, -INFINITY, 3.5, 2.4, 2.8};
 // Variable 2 a copy of variable 1: singular covariance matrices.
 const double kCollinear1[] = {1, 2, 3, 4, 1, 2, 3, 4};
 const double kCollinear2[] = {2, 4, 5, 3, 2, 4, 5, 3};
@@ -83,6 +89,8 @@ const GroupedCase kGroupedCases[] = {
     {"one group only", kGrouped, kOneGroup, 1},
     {"an empty group", kGrouped, kEmptyGroup, 3},
     {"a negative size", kGrouped, kNegative, 3},
+    {"a NaN in group 2", kGroupedNaN, kSizes, 3},
+    {"+inf in group 2", kGroupedInf, kSizes, 3},
 };
 
 using GroupedStatistic = double (*)(const double*, const short*, short);
@@ -105,6 +113,8 @@ const TableCase kTableCases[] = {
     {"smallest: 2 x 2", kPairs, 2, 2},
     {"one block, 3 treatments", kBalanced, 1, 3},
     {"one treatment", kBalanced, 5, 1},
+    {"a NaN in column 2", kGroupedNaN, 5, 3},
+    {"+inf in column 2", kGroupedInf, 5, 3},
 };
 
 struct TwoSampleCase {
@@ -121,6 +131,8 @@ const TwoSampleCase kTwoSampleCases[] = {
     {"all equal", kEqual, kEqual + 6, 6, 6, 1},
     {"one observation each", kX1, kX2, 1, 1, 1},
     {"no variables", kX1, kX2, 7, 6, 0},
+    {"a NaN in the second sample", kX1, kX2NaN, 7, 6, 2},
+    {"+inf in the second sample", kX1, kX2Inf, 7, 6, 2},
 };
 
 using TwoSampleStatistic = double (*)(const double*, const double*, short, short, short);
