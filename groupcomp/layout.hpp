@@ -51,6 +51,19 @@ struct OneWaySums {
 };
 OneWaySums OneWayTotals(const double* x, const short* sizes, short k);
 
+// The one-way decomposition for data whose one-pass sums cancel (offset
+// data, or groups far apart compared with their spread): every value is
+// taken about the first observation c, the means are those of x - c, the
+// within-groups sum of squares adds each group's ShiftedSumOfSquares and
+// the between-groups one is sum n_i (m_i - m)^2 about the shifted grand
+// mean m.  Differences of the shifted means keep their digits.
+struct OneWayShifted {
+  std::vector<double> means;  // of x - c, one per group
+  double ss_within = 0;
+  double ss_between = 0;
+};
+OneWayShifted OneWayShiftedSums(const double* x, const short* sizes, short k);
+
 // Column totals, row totals and the sum of squares Q of a b x t two-way
 // layout stored by columns.  Each total adds its cells in ascending index;
 // Q adds the squares in storage order.
@@ -60,5 +73,19 @@ struct TwoWaySums {
   double Q = 0;
 };
 TwoWaySums TwoWayTotals(const double* x, short b, short t);
+
+// The two-way decomposition without replication for data whose one-pass
+// sums cancel: about the first observation, with row, column and grand
+// means of the shifted values, the sums of squares of the columns
+// b sum (C_j - G)^2, of the rows t sum (R_i - G)^2 and the residual
+// sum (x_ij - R_i - C_j + G)^2, and the shifted means themselves.
+struct TwoWayShifted {
+  std::vector<double> column_means;
+  std::vector<double> row_means;
+  double ss_columns = 0;
+  double ss_rows = 0;
+  double ss_residual = 0;
+};
+TwoWayShifted TwoWayShiftedSums(const double* x, short b, short t);
 
 }  // namespace groupcomp

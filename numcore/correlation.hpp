@@ -14,6 +14,7 @@
 #include <new>
 
 #include "numcore/kendall_count.hpp"
+#include "numcore/sums.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
 
@@ -68,26 +69,89 @@ double TiedPairs(const double* sorted, I n) {
 // sum((x_i - mx)(y_i - my)) / (n - 1), the means formed as VectorSum / n
 // and the sum taken in index order.  NaN for n < 2, where the divisor
 // (or the mean) is zero.
+//
+// The rounding of the means leaves the residual sums cx = sum(x_i - mx)
+// and cy = sum(y_i - my), exactly 0 in exact arithmetic; the two-pass sum is
+// kept while their correction cx cy / n is negligible beside it (below
+// 2^-36 of it).  Otherwise, notably for a constant variable, whose
+// deviations are then all the mean's rounding error, the sum is
+// ShiftedCrossProducts: a constant variable gives exactly 0.
 template <class I>
 double SampleCovariance(const double* x, const double* y, I n) {
   if (n < 2) return std::numeric_limits<double>::quiet_NaN();
   const double mx = VectorSum(x, n) / n;
   const double my = VectorSum(y, n) / n;
-  double s = 0.0;
-  for (I i = 0; i < n; ++i) s += (x[i] - mx) * (y[i] - my);
+  double s = 0.0, cx = 0.0, cy = 0.0;
+  for (I i = 0; i < n; ++i) {
+    const double dx = x[i] - mx, dy = y[i] - my;
+    s += dx * dy;
+    cx += dx;
+    cy += dy;
+  }
+  const double correction = std::fabs(cx * cy) / static_cast<double>(n);
+  if (!(correction <= std::ldexp(std::fabs(s), -36))) s = ShiftedCrossProducts(x, y, n);
   return s / (n - 1);
 }
+
+namespace correlation_detail {
+// 2^-e for the exponent e of the largest magnitude among x (1 when it is 0
+// or not finite), held within the range of normal doubles: multiplying by
+// it is exact and brings the values near 1.
+template <class I>
+double UnitScale(const double* x, I n) {
+  double big = 0.0;
+  for (I i = 0; i < n; ++i) big = std::fmax(big, std::fabs(x[i]));
+  if (!(big > 0.0) || !std::isfinite(big)) return 1.0;
+  int e = -std::ilogb(big);
+  if (e > 1023) e = 1023;
+  return std::ldexp(1.0, e);
+}
+// x[i] * scale into out.
+template <class I>
+void ScaledCopy(const double* x, I n, double scale, double* out) {
+  for (I i = 0; i < n; ++i) out[i] = x[i] * scale;
+}
+// True when v is a finite normal double (not 0, not subnormal).
+inline bool Normal(double v) {
+  return std::fabs(v) >= std::numeric_limits<double>::min() && std::isfinite(v);
+}
+
+// Cov(x, y) / sqrt(Cov(y, y) Cov(x, x)), 0 when the product is 0.
+template <class I>
+double PearsonFormula(const double* x, const double* y, I n, double* product) {
+  const double vx = SampleCovariance(x, x, n);
+  const double vy = SampleCovariance(y, y, n);
+  const double p = vy * vx;
+  *product = p;
+  if (p == 0.0) return 0.0;
+  return SampleCovariance(x, y, n) / std::sqrt(p);
+}
+}  // namespace correlation_detail
 
 // Product-moment correlation Cov(x, y) / sqrt(Cov(y, y) Cov(x, x)), Cov the
 // SampleCovariance; 0 when that product is exactly 0 (a constant variable).
 // NaN for n < 2.
+//
+// The product of the variances overflows for data of magnitude about 1e77
+// and above and underflows below about 1e-77 (the variances themselves
+// past 1e154 and 1e-154).  When it is not a normal double the coefficient
+// is formed again from x and y each scaled by a power of two that brings
+// its largest magnitude near 1: exact scalings, so the result is the one
+// the formula gives for well-scaled data, and it no longer depends on the
+// unit.  A variable that is constant gives 0 either way.
 template <class I>
 double PearsonCorrelation(const double* x, const double* y, I n) {
-  const double vx = SampleCovariance(x, x, n);
-  const double vy = SampleCovariance(y, y, n);
-  const double p = vy * vx;
-  if (p == 0.0) return 0.0;
-  return SampleCovariance(x, y, n) / std::sqrt(p);
+  using namespace correlation_detail;
+  double p = 0.0;
+  const double r = PearsonFormula(x, y, n, &p);
+  if (n < 2 || Normal(p) || std::isnan(p)) return r;
+  const double sx = UnitScale(x, n), sy = UnitScale(y, n);
+  if (sx == 1.0 && sy == 1.0) return r;
+  const std::size_t count = static_cast<std::size_t>(n);
+  std::unique_ptr<double[]> scaled(new double[2 * count]);
+  ScaledCopy(x, n, sx, scaled.get());
+  ScaledCopy(y, n, sy, scaled.get() + count);
+  return PearsonFormula(scaled.get(), scaled.get() + count, n, &p);
 }
 
 // Spearman's rho with the tie terms added to the squared rank differences:
@@ -171,9 +235,16 @@ double FechnerCoefficient(const double* x, const double* y, I n) {
 // Point-biserial coefficient of the dichotomous b against y:
 // (S1/k - S/n) / sqrt(Cov(y, y)/k * (n - k)).  Returns -2 (r untouched)
 // when b holds one category only (k = 0 or k = n), else 0 with *r written;
-// r is 0 when y is constant (the denominator is 0).
+// r is 0 when y is constant (the denominator is 0).  Cov is the sample
+// covariance with divisor n - 1, so r is Pearson's r of b and y times
+// sqrt((n - 1)/n), a textbook variant of the coefficient.
+//
+// When Cov(y, y) overflows or underflows (y of magnitude past about 1e154
+// or below 1e-154) r is formed again from y scaled by a power of two that
+// brings its largest magnitude near 1, which leaves r as it is.
 template <class I>
 I PointBiserial(const double* b, const double* y, I n, double* r) {
+  using namespace correlation_detail;
   long long k = 0;
   double s1 = 0.0;
   double s = 0.0;
@@ -186,7 +257,16 @@ I PointBiserial(const double* b, const double* y, I n, double* r) {
   }
   if (k == 0 || k == n) return static_cast<I>(-2);
   const double kd = static_cast<double>(k);
-  const double v = std::sqrt(SampleCovariance(y, y, n) / kd * (n - kd));
+  const double vy = SampleCovariance(y, y, n);
+  if (vy != 0.0 && !Normal(vy) && !std::isnan(vy)) {
+    const double sy = UnitScale(y, n);
+    if (sy != 1.0) {
+      std::unique_ptr<double[]> scaled(new double[static_cast<std::size_t>(n)]);
+      ScaledCopy(y, n, sy, scaled.get());
+      return PointBiserial(b, scaled.get(), n, r);
+    }
+  }
+  const double v = std::sqrt(vy / kd * (n - kd));
   *r = v == 0.0 ? 0.0 : (s1 / kd - s / n) / v;
   return 0;
 }

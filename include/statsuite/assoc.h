@@ -45,11 +45,20 @@ extern "C" {
 #endif
 
 /* Sample covariance sum((x_i - mx)(y_i - my)) / (n - 1), means by plain
- * summation in index order.  NaN for n < 2. */
+ * summation in index order.  NaN for n < 2.  Where the means' rounding is
+ * no longer negligible beside the sum (the residuals sum(x_i - mx) and
+ * sum(y_i - my) give a correction above 2^-36 of it: notably a constant
+ * variable) the sum is taken about the first values instead, so a constant
+ * variable gives exactly 0. */
 double Cov(const double* x, const double* y, short n);
 
 /* Product-moment correlation Cov(x, y) / sqrt(Cov(x, x) Cov(y, y)); 0 when
- * that product is exactly 0 (a constant variable).  NaN for n < 2. */
+ * that product is exactly 0 (a constant variable).  NaN for n < 2.  When
+ * the product overflows or underflows (data of magnitude past about 1e77
+ * or below 1e-77) x and y are scaled by powers of two before the formula,
+ * so the coefficient does not depend on the unit.  Automat,
+ * CanonicalCorrelationAnalysis and the Pearson entries of their matrices
+ * are computed the same way. */
 double Pearson(const double* x, const double* y, short n);
 
 /* Spearman's rank correlation with the tie terms T = sum(t^3 - t)/12 of
@@ -74,6 +83,10 @@ double Fechner(const double* x, const double* y, short n);
 /* Point-biserial coefficient of the dichotomous b (0 versus non-zero)
  * against the quantitative y: (S1/k - S/n) / sqrt(Cov(y, y)/k * (n - k)),
  * k the number of non-zero b, S1 the sum of y over them, S the sum of y.
+ * Cov has the divisor n - 1, so r equals Pearson's r of b and y times
+ * sqrt((n - 1)/n): a textbook variant of the coefficient, kept as it is.
+ * When Cov(y, y) overflows or underflows y is scaled by a power of two
+ * first, which leaves r as it is.
  * Returns -2 (r untouched) when b holds a single category (k = 0 or n) or
  * the data hold a NaN (or y an infinity); otherwise writes *r and returns
  * 0.  r is 0 when y is constant. */

@@ -18,6 +18,10 @@ const double kDescending[] = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 const double kXNaN[] = {3, 1, 4, 1, NAN, 9, 2, 6, 5, 3};
 const double kYInf[] = {2, 7, 1, 8, 2, 8, 1, INFINITY, 2, 8};
 const double kBNaN[] = {0, 1, 0, 1, 1, 0, NAN, 1, 1, 0};
+const double kXOffset[] = {1e8 + 3, 1e8 + 1, 1e8 + 4, 1e8 + 1, 1e8 + 5, 1e8 + 9, 1e8 + 2, 1e8 + 6, 1e8 + 5, 1e8 + 3};
+const double kYHuge[] = {2e200, 7e200, 1e200, 8e200, 2e200, 8e200, 1e200, 8e200, 2e200, 8e200};
+const double kYTiny[] = {2e-200, 7e-200, 1e-200, 8e-200, 2e-200, 8e-200, 1e-200, 8e-200, 2e-200, 8e-200};
+const double kMinus205[] = {-2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05};
 const double kSigned[] = {0.0, -0.0, 1, -1, 0.0, 2, -2, 0.0, 3, -3};
 
 // A pair of vectors of 2000 values on a coarse grid (many ties).
@@ -57,6 +61,11 @@ const PairCase kPairCases[] = {
     {"a NaN in x", kXNaN, kY, 10},
     {"+inf in y", kX, kYInf, 10},
     {"a NaN in the 0/1 variable", kBNaN, kY, 10},
+    {"offset x, baseline 1e8", kXOffset, kY, 10},
+    {"y of magnitude 1e200", kX, kYHuge, 10},
+    {"y of magnitude 1e-200", kX, kYTiny, 10},
+    {"0/1 against y of magnitude 1e200", kB, kYHuge, 10},
+    {"0/1 against eight copies of -2.05", kB, kMinus205, 8},
 };
 
 using PairStatistic = double (*)(const double*, const double*, short);
