@@ -9,7 +9,7 @@
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "groupcomp/multivariate.hpp"
-#include "numcore/correlation.hpp"
+#include "numcore/correlation_columns.hpp"
 #include "numcore/crout_determinant.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
@@ -19,12 +19,8 @@ namespace groupcomp {
 
 std::vector<double> CovarianceMatrix(const double* X, short n, short p) {
   std::vector<double> S(static_cast<std::size_t>(p) * p);
-  for (int k = 0; k < p; ++k) {
-    for (int m = 0; m < p; ++m) {
-      S[static_cast<std::size_t>(k) * p + m] =
-          numcore::SampleCovariance(X + static_cast<std::ptrdiff_t>(k) * n, X + static_cast<std::ptrdiff_t>(m) * n, n);
-    }
-  }
+  const numcore::CentredColumns<short> columns(X, n, p);
+  numcore::CovarianceMatrix(columns, p, S.data());
   return S;
 }
 

@@ -36,7 +36,10 @@
  * their formulas (Bravais is 0 when its denominator is 0).
  *
  * Matrix orders are limited to 181 (at most 32,767 elements per matrix).
- * No function keeps state; all may run on several threads at once. */
+ * No function keeps state; all may run on several threads at once.
+ * Automat and CanonicalCorrelationAnalysis share large matrices among up
+ * to 8 threads of their own; every coefficient is computed as on one
+ * thread, so the results do not depend on it. */
 #ifndef STATSUITE_ASSOC_H
 #define STATSUITE_ASSOC_H
 

@@ -49,7 +49,11 @@
  * exactly 0.  (Scheffe and Levene decide by the pooled sample's, and each
  * group's, own one-pass sum of squares; Hotelling and JamesSue by the
  * diagonal of each cross-product matrix.)
- * No function keeps state; all may run on several threads at once. */
+ * No function keeps state; all may run on several threads at once.
+ * Kullback, PuriSenTamura and PuriSen share large
+ * covariance matrices and rankings among up to 8 threads of their own;
+ * every value is computed as on one thread, so the results do not depend
+ * on it. */
 #ifndef STATSUITE_GROUPCOMP_H
 #define STATSUITE_GROUPCOMP_H
 
