@@ -8,6 +8,7 @@
 
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/ranking.hpp"
 
 namespace groupcomp {
@@ -45,7 +46,7 @@ double Page(const double* x, short b, short t, double* L) {
   const std::vector<double> sums = WithinBlockRankSums(x, b, t);
   double weighted = 0;
   for (int j = 0; j < t; ++j) weighted += (t - j) * sums[j];
-  *L = weighted;
+  numcore::Put(L, weighted);
   const double blocks = b;
   const double treatments = t;
   const double e = blocks * treatments * (treatments + 1) * (treatments + 1) / 4;

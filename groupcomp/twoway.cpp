@@ -37,14 +37,14 @@ short MANOVA(const double* x, short b, short t, double* f_columns, double* f_row
     const TwoWayShifted w = TwoWayShiftedSums(x, b, t);
     const double mse = w.ss_residual / (t - 1) / (b - 1);
     if (!(mse > 1.0e-6)) return numcore::kDomain;
-    *f_columns = (w.ss_columns / (t - 1)) / mse;
-    *f_rows = (w.ss_rows / (b - 1)) / mse;
+    numcore::Put(f_columns, (w.ss_columns / (t - 1)) / mse);
+    numcore::Put(f_rows, (w.ss_rows / (b - 1)) / mse);
     return numcore::kOk;
   }
   const double mse = ss_residual / (t - 1) / (b - 1);
   if (!(mse > 1.0e-6)) return numcore::kDomain;
-  *f_columns = (ss_columns / (t - 1)) / mse;
-  *f_rows = (ss_rows / (b - 1)) / mse;
+  numcore::Put(f_columns, (ss_columns / (t - 1)) / mse);
+  numcore::Put(f_rows, (ss_rows / (b - 1)) / mse);
   return numcore::kOk;
 }
 

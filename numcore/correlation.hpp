@@ -3,7 +3,8 @@
 // correlation matrices), groupcomp for its covariance matrices and
 // partition for int (its distances).
 //
-// Means are VectorSum / n; sums over observations run in index order.  Ties
+// Means are VectorSum / n; sums over observations run in index order.  A
+// null result pointer is not written (Put).  Ties
 // are exact equality of doubles; a dichotomous value is 0 against non-zero.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <new>
 
+#include "numcore/boundary.hpp"
 #include "numcore/kendall_count.hpp"
 #include "numcore/sums.hpp"
 #include "numcore/matrix.hpp"
@@ -161,7 +163,7 @@ double PearsonCorrelation(const double* x, const double* y, I n) {
 template <class I>
 I SpearmanRho(const double* x, const double* y, I n, double* rho) {
   if (n < 2) {
-    *rho = correlation_detail::kNaN;
+    Put(rho, correlation_detail::kNaN);
     return 0;
   }
   auto sorted = correlation_detail::Scratch<double>(n);
@@ -179,7 +181,7 @@ I SpearmanRho(const double* x, const double* y, I n, double* rho) {
     const double diff = rx[i] - ry[i];
     d += diff * diff;
   }
-  *rho = 1.0 - 6.0 * (d + tx + ty) / n / (static_cast<double>(n) * n - 1.0);
+  Put(rho, 1.0 - 6.0 * (d + tx + ty) / n / (static_cast<double>(n) * n - 1.0));
   return 0;
 }
 
@@ -193,7 +195,7 @@ I SpearmanRho(const double* x, const double* y, I n, double* rho) {
 template <class I>
 I KendallTauB(const double* x, const double* y, I n, double* tau) {
   if (n < 2) {
-    *tau = correlation_detail::kNaN;
+    Put(tau, correlation_detail::kNaN);
     return 0;
   }
   auto sorted = correlation_detail::Scratch<double>(n);
@@ -213,7 +215,7 @@ I KendallTauB(const double* x, const double* y, I n, double* tau) {
   if (!KendallScore(rx.get(), ry.get(), n, &s, px.get())) return static_cast<I>(-1);
   const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
   const double denom = (n0 - tx) * (n0 - ty);
-  *tau = denom == 0.0 ? 0.0 : static_cast<double>(s) / std::sqrt(denom);
+  Put(tau, denom == 0.0 ? 0.0 : static_cast<double>(s) / std::sqrt(denom));
   return 0;
 }
 
@@ -267,7 +269,7 @@ I PointBiserial(const double* b, const double* y, I n, double* r) {
     }
   }
   const double v = std::sqrt(vy / kd * (n - kd));
-  *r = v == 0.0 ? 0.0 : (s1 / kd - s / n) / v;
+  Put(r, v == 0.0 ? 0.0 : (s1 / kd - s / n) / v);
   return 0;
 }
 

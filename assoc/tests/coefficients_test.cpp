@@ -199,3 +199,13 @@ TEST(PairwiseCoefficients, IntInstancesMatchTheExports) {
 }
 
 }  // namespace
+
+// A null scalar output is not written: the status is returned as usual.
+TEST(NullOutputs, ScalarOutputsMayBeNull) {
+  const double x[] = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
+  const double b[] = {0, 1, 0, 1, 1, 0, 0, 1, 1, 0};
+  EXPECT_EQ(Spearman(x, b, 10, nullptr), 0);
+  EXPECT_EQ(Kendall(x, b, 10, nullptr), 0);
+  EXPECT_EQ(Point(b, x, 10, nullptr), 0);
+  EXPECT_EQ(Kendall(x, b, 1, nullptr), 0);
+}

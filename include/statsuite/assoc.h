@@ -15,7 +15,9 @@
  * Gower; the value is kept for callers that test it, although it is also
  * the eigen-decomposition's "no convergence" of
  * CanonicalCorrelationAnalysis).  Out-parameters are written only on
- * success unless stated otherwise.
+ * success unless stated otherwise.  The scalar outputs (Spearman's *rho,
+ * Kendall's *tau, Point's *r) may be null pointers, which are not written;
+ * output arrays must be valid.
  *
  * NaN and infinite data: a NaN in any element a function reads gives NaN
  * from the double-valued functions (Krauth also fills A with NaN) and -2

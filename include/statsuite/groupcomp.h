@@ -28,6 +28,8 @@
  * NaN for the pairs it cannot compare; see there).
  * When scratch memory cannot be allocated a double-valued function returns
  * NaN and a status-valued function returns -1; outputs are then untouched.
+ * The scalar outputs (Page's *L, MANOVA's two F ratios) may be null
+ * pointers, which are not written; output arrays must be valid.
  *
  * NaN and infinite data: a NaN among the observations a function reads
  * gives NaN from the double-valued functions (Page writes NaN to *L too)
