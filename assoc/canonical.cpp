@@ -2,12 +2,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
-#include "assoc/coefficients.hpp"
 #include "assoc/generalized_eigen.hpp"
+#include "assoc/matrices.hpp"
+#include "numcore/boundary.hpp"
+#include "numcore/correlation.hpp"
+#include "numcore/correlation_columns.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
-#include "statsuite/assoc.h"
 
 namespace assoc {
 
@@ -19,20 +23,20 @@ namespace {
 short Coefficient(short code, const double* u, const double* v, short n, double* out) {
   switch (code) {
     case 0:
-      *out = Pearson(u, v, n);
+      *out = numcore::PearsonCorrelation(u, v, n);
       return 0;
     case 1:
-      *out = Fechner(u, v, n);
+      *out = numcore::FechnerCoefficient(u, v, n);
       return 0;
     case 2:
-      return Spearman(u, v, n, out);
+      return numcore::SpearmanRho(u, v, n, out);
     case 3:
-      return Kendall(u, v, n, out);
+      return numcore::KendallTauB(u, v, n, out);
     case 4:
-      *out = Rao(u, n, v, n);
+      *out = numcore::ZeroShare(u, n, v, n);
       return 0;
     default:
-      *out = Bravais(u, n, v, n);
+      *out = numcore::BravaisCoefficient(u, n, v, n);
       return 0;
   }
 }
@@ -55,33 +59,89 @@ short CorrelationBlock(const double* U, short rows, const double* W, short cols,
 
 }  // namespace
 
+// The correlation matrices: Rxy into A (A[i + j*p]) and Rxx into Q
+// (Q[i*p + j]), or with ryy set Ryy into B (B[i*q + j]).  Pearson, Spearman and Kendall
+// prepare each column once (centred or ranked) and share the pairs among
+// threads, Pearson's and Kendall's symmetric blocks computing each pair
+// once; every coefficient is the one the pairwise function gives.  The
+// other coefficients, and fewer than two observations, go pair by pair.
+short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, short q, short n, short code,
+                          bool ryy, double* u, double* v, double* A, double* Q, double* B) {
+  const std::ptrdiff_t obs = n;
+  if (n >= 2 && code == 0) {
+    const numcore::CentredColumns<short> cy(Y, n, q);
+    if (ryy) {
+      numcore::PearsonMatrix(cy, q, cy, q, true, B, q, 1);
+      return 0;
+    }
+    const numcore::CentredColumns<short> cx(X, n, p);
+    numcore::PearsonMatrix(cx, p, cy, q, false, A, 1, p);
+    numcore::PearsonMatrix(cx, p, cx, p, true, Q, p, 1);
+    return 0;
+  }
+  if (n >= 2 && (code == 2 || code == 3)) {
+    const bool kendall = code == 3;
+    const numcore::RankedColumns<short> rx(X, n, ryy ? 0 : p, kendall), ry(Y, n, q, kendall);
+    // One block: out[i*row_step + j*col_step] for i < rows, j < cols.
+    auto block = [&](const numcore::RankedColumns<short>& U, std::ptrdiff_t rows,
+                     const numcore::RankedColumns<short>& W, std::ptrdiff_t cols, bool symmetric, double* out,
+                     std::ptrdiff_t row_step, std::ptrdiff_t col_step) {
+      const double work = static_cast<double>(rows) * cols * obs * (kendall ? 30 : 1);
+      numcore::ParallelFor(rows, work, [&](std::ptrdiff_t i) {
+        std::vector<std::int32_t> scratch = kendall ? numcore::KendallScratch(obs) : std::vector<std::int32_t>();
+        for (std::ptrdiff_t j = kendall && symmetric ? i : 0; j < cols; ++j) {
+          double r = 0.0;
+          if (kendall) {
+            r = numcore::KendallOfColumns(U, i, W, j, scratch.data());
+          } else {
+            r = numcore::SpearmanOfColumns(U, i, W, j);
+          }
+          out[i * row_step + j * col_step] = r;
+          if (kendall && symmetric && i != j) {
+            // A NaN is formed again in the other order, as the plain loop did.
+            out[j * row_step + i * col_step] = std::isnan(r) ? numcore::KendallOfColumns(W, j, U, i, scratch.data()) : r;
+          }
+        }
+      });
+    };
+    if (ryy) {
+      block(ry, q, ry, q, true, B, q, 1);
+    } else {
+      block(rx, p, ry, q, false, A, 1, p);
+      block(rx, p, rx, p, true, Q, p, 1);
+    }
+    return numcore::kOk;
+  }
+  if (ryy) return CorrelationBlock(Y, q, Y, q, n, code, u, v, B);
+  for (std::ptrdiff_t i = 0; i < p; ++i) {
+    for (std::ptrdiff_t j = 0; j < q; ++j) {
+      numcore::VecCopy(X + i * obs, u, n);
+      numcore::VecCopy(Y + j * obs, v, n);
+      const short status = Coefficient(code, u, v, n, &A[i + j * p]);
+      if (status != 0) return status;
+    }
+  }
+  return CorrelationBlock(X, p, X, p, n, code, u, v, Q);
+}
+
+
 short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q, short n,
                                    short coefficient, double* r, double* B, double* A,
                                    double* chi2, double* df) {
   const short m = std::max(p, q);
   const std::size_t square = m > 0 ? static_cast<std::size_t>(m) * static_cast<std::size_t>(m) : 1;
-  auto u = detail::Scratch<double>(n);
-  auto v = detail::Scratch<double>(n);
-  auto P = detail::Scratch<double>(square);
-  auto Q = detail::Scratch<double>(square);
-  if (!u || !v || !P || !Q) return -1;
+  auto u = numcore::correlation_detail::Scratch<double>(n);
+  auto v = numcore::correlation_detail::Scratch<double>(n);
+  auto P = numcore::correlation_detail::Scratch<double>(square);
+  auto Q = numcore::correlation_detail::Scratch<double>(square);
+  if (!u || !v || !P || !Q) return numcore::kNoMemory;
 
-  // Rxy into A (p x q): A[i + j*p] = coefficient(X_i, Y_j).
-  const std::ptrdiff_t obs = n;
-  for (std::ptrdiff_t i = 0; i < p; ++i) {
-    for (std::ptrdiff_t j = 0; j < q; ++j) {
-      numcore::VecCopy(X + i * obs, u.get(), n);
-      numcore::VecCopy(Y + j * obs, v.get(), n);
-      const short status = Coefficient(coefficient, u.get(), v.get(), n, &A[i + j * p]);
-      if (status != 0) return status;
-    }
-  }
-  // Rxx into Q, its inverse into P; Ryy into B.
-  short status = CorrelationBlock(X, p, X, p, n, coefficient, u.get(), v.get(), Q.get());
+  // Rxy into A (p x q), Rxx into Q, its inverse into P; Ryy into B.
+  short status = CanonicalCorrelationMatrices(X, Y, p, q, n, coefficient, false, u.get(), v.get(), A, Q.get(), B);
   if (status != 0) return status;
   status = numcore::MatInvertCopy(Q.get(), P.get(), p);
   if (status != 0) return status;
-  status = CorrelationBlock(Y, q, Y, q, n, coefficient, u.get(), v.get(), B);
+  status = CanonicalCorrelationMatrices(X, Y, p, q, n, coefficient, true, u.get(), v.get(), A, Q.get(), B);
   if (status != 0) return status;
 
   // Q = Rxx^-1 Rxy (p x q), P = Rxy' Q (q x q).
@@ -94,7 +154,7 @@ short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, sh
   for (std::ptrdiff_t j = 0; j < qq; ++j) {
     const double lambda = P[j * (qq + 1)];
     // Written as a positive test so that a NaN eigenvalue fails it too.
-    if (!(lambda > 0.0 && lambda < 1.0)) return -2;
+    if (!(lambda > 0.0 && lambda < 1.0)) return numcore::kDomain;
     r[j] = std::sqrt(lambda);
   }
   numcore::SortEigenDescending(r, B, q);
@@ -118,11 +178,3 @@ short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, sh
 }
 
 }  // namespace assoc
-
-extern "C" short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q,
-                                              short n, short coefficient, double* r, double* B,
-                                              double* A, double* chi2, double* df) {
-  // Negative counts would address columns before X and Y.
-  if (p < 1 || q < 1 || n < 0) return -2;
-  return assoc::CanonicalCorrelationAnalysis(X, Y, p, q, n, coefficient, r, B, A, chi2, df);
-}

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "numcore/eigen.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 
 namespace assoc {
@@ -29,13 +30,13 @@ short Cholesky(const double* S, double* L, short n) {
       double sum = 0.0;
       for (std::ptrdiff_t k = 0; k < j; ++k) sum += L[at(i, k)] * L[at(j, k)];
       const double s = S[at(i, j)] - sum;
-      if (L[at(j, j)] == 0.0) return -2;
+      if (L[at(j, j)] == 0.0) return numcore::kDomain;
       L[at(i, j)] = s / L[at(j, j)];
     }
     double sum = 0.0;
     for (std::ptrdiff_t k = 0; k < i; ++k) sum += L[at(i, k)] * L[at(i, k)];
     const double s = S[at(i, i)] - sum;
-    if (s < 0.0) return -2;
+    if (s < 0.0) return numcore::kDomain;
     L[at(i, i)] = std::sqrt(s);
   }
   return 0;
@@ -51,13 +52,13 @@ void MatTranspose(const double* src, double* dst, short rows, short cols) {
 
 short GeneralizedEigen(double* M, double* S, short n, double tol) {
   auto L = Square(n);
-  if (!L) return -1;
+  if (!L) return numcore::kNoMemory;
   short status = Cholesky(S, L.get(), n);
   if (status != 0) return status;
 
   numcore::VecCopy(L.get(), S, static_cast<int>(n) * n);
   auto Li = Square(n);
-  if (!Li) return -1;
+  if (!Li) return numcore::kNoMemory;
   status = numcore::MatInvertCopy(L.get(), Li.get(), n);
   if (status != 0) return status;
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "assoc/coefficients.hpp"
 #include "assoc/matrices.hpp"
-#include "statsuite/assoc.h"
+#include "numcore/boundary.hpp"
+#include "numcore/correlation.hpp"
 
 namespace assoc {
 
@@ -15,8 +15,8 @@ namespace assoc {
 // one of the two is 1 (both 1 scores 1, 1 and 0 scores 0).  S(a, b) is the
 // mean score over the counted variables.
 short Gower(const double* X, short n, short p, const short* kinds, double* S) {
-  auto ranges = detail::Scratch<double>(p);
-  if (!ranges) return -1;
+  auto ranges = numcore::correlation_detail::Scratch<double>(p);
+  if (!ranges) return numcore::kNoMemory;
   const std::ptrdiff_t vars = p;
   const std::ptrdiff_t objects = n;
   if (objects > 0) {
@@ -56,10 +56,10 @@ short Gower(const double* X, short n, short p, const short* kinds, double* S) {
             }
             break;
           default:
-            return -3;
+            return kUnsupportedKind;
         }
       }
-      if (weight == 0.0) return -2;
+      if (weight == 0.0) return numcore::kDomain;
       S[a + b * objects] = score / weight;
       S[b + a * objects] = score / weight;
     }
@@ -69,7 +69,3 @@ short Gower(const double* X, short n, short p, const short* kinds, double* S) {
 }
 
 }  // namespace assoc
-
-extern "C" short Gower(const double* X, short n, short p, const short* kinds, double* S) {
-  return assoc::Gower(X, n, p, kinds, S);
-}

@@ -1,4 +1,6 @@
-// Correlation and similarity matrices over variables of mixed kinds.
+// Correlation and similarity matrices over variables of mixed kinds, and
+// canonical correlation analysis: the computations behind the exports of
+// the same names (assoc/exports.cpp holds the C shims).
 #pragma once
 
 namespace assoc {
@@ -8,7 +10,21 @@ inline constexpr short kQuantitative = 0;
 inline constexpr short kOrdinal = 1;
 inline constexpr short kDichotomous = 2;
 
+// Status of Automat and Gower for a kind code they cannot serve.  It has
+// the value of numcore::kNoConvergence (-3), which callers rely on; the
+// headers name it apart.
+inline constexpr short kUnsupportedKind = -3;
+
 short Automat(const double* X, short k, short n, const short* kinds, double* R);
 short Gower(const double* X, short n, short p, const short* kinds, double* S);
+// The correlation matrices of CanonicalCorrelationAnalysis (coefficient
+// code as there): Rxy into A (A[i + j*p]) and Rxx into Q (Q[i*p + j]), or
+// with ryy set Ryy into B (B[i*q + j]); u and v are scratch of n values.
+// Returns 0 or the first failing coefficient's status.
+short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, short q, short n, short code,
+                                   bool ryy, double* u, double* v, double* A, double* Q, double* B);
+short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q, short n,
+                                   short coefficient, double* r, double* B, double* A,
+                                   double* chi2, double* df);
 
 }  // namespace assoc

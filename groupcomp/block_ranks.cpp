@@ -8,8 +8,8 @@
 
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 namespace {
@@ -46,7 +46,7 @@ double Page(const double* x, short b, short t, double* L) {
   const std::vector<double> sums = WithinBlockRankSums(x, b, t);
   double weighted = 0;
   for (int j = 0; j < t; ++j) weighted += (t - j) * sums[j];
-  *L = weighted;
+  numcore::Put(L, weighted);
   const double blocks = b;
   const double treatments = t;
   const double e = blocks * treatments * (treatments + 1) * (treatments + 1) / 4;
@@ -79,28 +79,3 @@ double CochraneQ(const double* x, short b, short t) {
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double Friedman(const double* x, short b, short t) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::Friedman(x, b, t);
-  });
-}
-
-double Page(const double* x, short b, short t, double* L) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::Page(x, b, t, L);
-  });
-}
-
-double CochraneQ(const double* x, short b, short t) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableProduct(b, 1, t, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::CochraneQ(x, b, t);
-  });
-}
-
-}  // extern "C"

@@ -9,7 +9,6 @@
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 namespace {
@@ -106,33 +105,3 @@ short Dunn(const double* x, const short* sizes, short k, double* out) {
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double KruskalWallis(const double* x, const short* sizes, short k) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableGroupedTotal(sizes, k, 1) < 0) return groupcomp::kNaN;
-    return groupcomp::KruskalWallis(x, sizes, k);
-  });
-}
-
-double JonckheereTerpstra(const double* x, const short* sizes, short k) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableGroupedTotal(sizes, k, 1) < 0) return groupcomp::kNaN;
-    return groupcomp::JonckheereTerpstra(x, sizes, k);
-  });
-}
-
-short Dunn(const double* x, const short* sizes, short k, double* out) {
-  return groupcomp::StatusOnFailure([&]() -> short {
-    if (k < 2) return 0;  // no pair to compare
-    if (groupcomp::UsableGroupedTotal(sizes, k, 0) < 0) {
-      // Negative sizes or too many observations: the layout cannot be read.
-      groupcomp::ForEachPair(k, [&](int, int, std::ptrdiff_t pair) { out[pair] = groupcomp::kNaN; });
-      return 0;
-    }
-    return groupcomp::Dunn(x, sizes, k, out);
-  });
-}
-
-}  // extern "C"

@@ -1,16 +1,16 @@
 // Steps shared by the groupcomp procedures: reading the grouped, balanced
 // and two-way layouts, the sums of squares that several statistics start
-// from, the pair order of the pairwise outputs, and the boundary helpers
-// that keep exceptions from crossing the C interface.
+// from, and the pair order of the pairwise outputs.
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <vector>
+
+#include "numcore/boundary.hpp"
 
 namespace groupcomp {
 
-inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using numcore::kNaN;
 
 // The largest number of observations a 16-bit count can address.
 inline constexpr int kMaxObservations = 32767;
@@ -51,6 +51,19 @@ struct OneWaySums {
 };
 OneWaySums OneWayTotals(const double* x, const short* sizes, short k);
 
+// The one-way decomposition for data whose one-pass sums cancel (offset
+// data, or groups far apart compared with their spread): every value is
+// taken about the first observation c, the means are those of x - c, the
+// within-groups sum of squares adds each group's ShiftedSumOfSquares and
+// the between-groups one is sum n_i (m_i - m)^2 about the shifted grand
+// mean m.  Differences of the shifted means keep their digits.
+struct OneWayShifted {
+  std::vector<double> means;  // of x - c, one per group
+  double ss_within = 0;
+  double ss_between = 0;
+};
+OneWayShifted OneWayShiftedSums(const double* x, const short* sizes, short k);
+
 // Column totals, row totals and the sum of squares Q of a b x t two-way
 // layout stored by columns.  Each total adds its cells in ascending index;
 // Q adds the squares in storage order.
@@ -61,24 +74,18 @@ struct TwoWaySums {
 };
 TwoWaySums TwoWayTotals(const double* x, short b, short t);
 
-// Boundary wrappers for the exported functions: run the computation and
-// turn any exception (an exhausted heap) into NaN, or into the status -1.
-template <class F>
-double NanOnFailure(F f) noexcept {
-  try {
-    return f();
-  } catch (...) {
-    return kNaN;
-  }
-}
-
-template <class F>
-short StatusOnFailure(F f) noexcept {
-  try {
-    return f();
-  } catch (...) {
-    return -1;
-  }
-}
+// The two-way decomposition without replication for data whose one-pass
+// sums cancel: about the first observation, with row, column and grand
+// means of the shifted values, the sums of squares of the columns
+// b sum (C_j - G)^2, of the rows t sum (R_i - G)^2 and the residual
+// sum (x_ij - R_i - C_j + G)^2, and the shifted means themselves.
+struct TwoWayShifted {
+  std::vector<double> column_means;
+  std::vector<double> row_means;
+  double ss_columns = 0;
+  double ss_rows = 0;
+  double ss_residual = 0;
+};
+TwoWayShifted TwoWayShiftedSums(const double* x, short b, short t);
 
 }  // namespace groupcomp

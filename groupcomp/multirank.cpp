@@ -4,13 +4,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "assoc/cov.hpp"
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "groupcomp/multivariate.hpp"
 #include "numcore/matrix.hpp"
+#include "numcore/parallel.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace groupcomp {
 namespace {
@@ -26,12 +25,12 @@ double PooledScoreStatistic(const double* X1, const double* X2, short n1, short 
   const short N = static_cast<short>(n1 + n2);
   const std::size_t column = static_cast<std::size_t>(N);
   std::vector<double> Z(column * p);  // N x p score matrix, sample 1 first
-  std::vector<short> perm(N);
-  std::vector<double> sorted_ranks(N);
-  for (int v = 0; v < p; ++v) {
+  // The variables are ranked independently, on several threads when large.
+  numcore::ParallelFor(p, static_cast<double>(column) * p * 30, [&](std::ptrdiff_t v) {
+    std::vector<short> perm(N);
+    std::vector<double> sorted_ranks(N);
     double* z = Z.data() + v * column;
-    numcore::PoolSamples(X1 + static_cast<std::ptrdiff_t>(v) * n1, n1,
-                         X2 + static_cast<std::ptrdiff_t>(v) * n2, n2, z);
+    numcore::PoolSamples(X1 + v * n1, n1, X2 + v * n2, n2, z);
     numcore::PooledMidranks(z, N, perm.data(), sorted_ranks.data());
     if (score == Score::SquaredCentred) {
       for (std::size_t i = 0; i < column; ++i) {
@@ -39,7 +38,7 @@ double PooledScoreStatistic(const double* X1, const double* X2, short n1, short 
         z[i] = c * c;
       }
     }
-  }
+  });
 
   const std::vector<double> V = CovarianceMatrix(Z.data(), N, p);
   std::vector<double> inverse(V.size());
@@ -65,21 +64,3 @@ double PuriSen(const double* X1, const double* X2, short n1, short n2, short p) 
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double PuriSenTamura(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1)) return groupcomp::kNaN;
-    return groupcomp::PuriSenTamura(X1, X2, n1, n2, p);
-  });
-}
-
-double PuriSen(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1)) return groupcomp::kNaN;
-    return groupcomp::PuriSen(X1, X2, n1, n2, p);
-  });
-}
-
-}  // extern "C"

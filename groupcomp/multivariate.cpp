@@ -6,25 +6,21 @@
 #include <cstddef>
 #include <vector>
 
-#include "assoc/cov.hpp"
-#include "assoc/krauth.hpp"
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "groupcomp/multivariate.hpp"
+#include "numcore/correlation_columns.hpp"
+#include "numcore/crout_determinant.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
+#include "numcore/sums.hpp"
 
 namespace groupcomp {
 
 std::vector<double> CovarianceMatrix(const double* X, short n, short p) {
   std::vector<double> S(static_cast<std::size_t>(p) * p);
-  for (int k = 0; k < p; ++k) {
-    for (int m = 0; m < p; ++m) {
-      S[static_cast<std::size_t>(k) * p + m] =
-          assoc::Cov(X + static_cast<std::ptrdiff_t>(k) * n, X + static_cast<std::ptrdiff_t>(m) * n, n);
-    }
-  }
+  const numcore::CentredColumns<short> columns(X, n, p);
+  numcore::CovarianceMatrix(columns, p, S.data());
   return S;
 }
 
@@ -46,25 +42,72 @@ std::vector<double> ColumnMeans(const double* X, short n, short p) {
 }
 
 // W = X'X - n m m': the cross product by MatMulTransA, the outer product by
-// MatMulTransB, scaled by -n and added.
-std::vector<double> CentredCrossProducts(const double* X, short n, short p, const std::vector<double>& m) {
+// MatMulTransB, scaled by -n and added.  *cancelled is set when a diagonal
+// element lost its digits to the subtraction ((X'X)_vv more than 4096 times
+// W_vv: a variable far from 0 beside its spread, or constant).
+std::vector<double> CentredCrossProducts(const double* X, short n, short p, const std::vector<double>& m,
+                                         bool* cancelled) {
   const short pp = static_cast<short>(p * p);
   std::vector<double> W(pp);
   std::vector<double> outer(pp);
   numcore::MatMulTransA<short>(X, X, W.data(), p, n, p);
+  std::vector<double> raw(p);
+  for (int v = 0; v < p; ++v) raw[v] = W[static_cast<std::size_t>(v) * (p + 1)];
   numcore::MatMulTransB<short>(m.data(), m.data(), outer.data(), p, 1, p);
   numcore::VectorScale(outer.data(), pp, -static_cast<double>(n));
   numcore::VectorAdd(W.data(), outer.data(), pp);
+  for (int v = 0; v < p; ++v) {
+    if (numcore::Cancelled(W[static_cast<std::size_t>(v) * (p + 1)], raw[v])) *cancelled = true;
+  }
   return W;
 }
 
-// d' M^-1 d for d = m1 - m2, or NaN when M cannot be inverted.
-double MeanDistance(const std::vector<double>& M, const std::vector<double>& m1,
-                    const std::vector<double>& m2, short p) {
+// W by ShiftedCrossProducts for every pair of variables (the sound form
+// where CentredCrossProducts cancels).
+std::vector<double> ShiftedCrossProductMatrix(const double* X, short n, short p) {
+  std::vector<double> W(static_cast<std::size_t>(p) * p);
+  for (int a = 0; a < p; ++a) {
+    for (int b = 0; b < p; ++b) {
+      W[static_cast<std::size_t>(b) * p + a] = numcore::ShiftedCrossProducts(
+          X + static_cast<std::ptrdiff_t>(a) * n, X + static_cast<std::ptrdiff_t>(b) * n, n);
+    }
+  }
+  return W;
+}
+
+// The two samples' centred cross-product matrices W1, W2 and the difference
+// d of their mean vectors.  Where a one-pass W cancels, both W come from
+// ShiftedCrossProductMatrix and d from means about each variable's first
+// value in X1, so that offset data keep the digits of W and of d.
+struct TwoSampleMoments {
+  std::vector<double> W1, W2, d;
+};
+TwoSampleMoments Moments(const double* X1, const double* X2, short n1, short n2, short p) {
+  const std::vector<double> m1 = ColumnMeans(X1, n1, p);
+  const std::vector<double> m2 = ColumnMeans(X2, n2, p);
+  bool cancelled = false;
+  TwoSampleMoments t;
+  t.W1 = CentredCrossProducts(X1, n1, p, m1, &cancelled);
+  t.W2 = CentredCrossProducts(X2, n2, p, m2, &cancelled);
+  t.d.resize(p);
+  if (!cancelled) {
+    for (int v = 0; v < p; ++v) t.d[v] = m1[v] - m2[v];
+    return t;
+  }
+  t.W1 = ShiftedCrossProductMatrix(X1, n1, p);
+  t.W2 = ShiftedCrossProductMatrix(X2, n2, p);
+  for (int v = 0; v < p; ++v) {
+    const double* x1 = X1 + static_cast<std::ptrdiff_t>(v) * n1;
+    const double* x2 = X2 + static_cast<std::ptrdiff_t>(v) * n2;
+    t.d[v] = numcore::MeanAbout(x1, n1, x1[0]) - numcore::MeanAbout(x2, n2, x1[0]);
+  }
+  return t;
+}
+
+// d' M^-1 d, or NaN when M cannot be inverted.
+double MeanDistance(const std::vector<double>& M, const std::vector<double>& d, short p) {
   std::vector<double> inverse(M.size());
-  if (numcore::MatInvertCopy<short>(M.data(), inverse.data(), p) != 0) return kNaN;
-  std::vector<double> d(p);
-  for (int v = 0; v < p; ++v) d[v] = m1[v] - m2[v];
+  if (numcore::MatInvertRelative<short>(M.data(), inverse.data(), p) != 0) return kNaN;
   return QuadraticForm(d.data(), inverse.data(), p);
 }
 
@@ -82,36 +125,31 @@ double Kullback(const double* X1, const double* X2, short n1, short n2, short p)
   const double df2 = n2 - 1;
   const double df = n1 + n2 - 2;
   for (std::size_t i = 0; i < S.size(); ++i) S[i] = (df1 * S1[i] + df2 * S2[i]) / df;
-  const double det = assoc::Krauth(S.data(), p);
-  const double det1 = assoc::Krauth(S1.data(), p);
-  const double det2 = assoc::Krauth(S2.data(), p);
+  const double det = numcore::CroutDeterminant(S.data(), p);
+  const double det1 = numcore::CroutDeterminant(S1.data(), p);
+  const double det2 = numcore::CroutDeterminant(S2.data(), p);
   if (!(det > 0 && det1 > 0 && det2 > 0)) return kNaN;
   return df1 * std::log(det / det1) + df2 * std::log(det / det2);
 }
 
 // |n1 (n2 D^2 / (n1 + n2))| with D^2 = d' S^-1 d, S = (W1 + W2) / (n1 + n2 - 2).
 double Hotelling(const double* X1, const double* X2, short n1, short n2, short p) {
-  const std::vector<double> m1 = ColumnMeans(X1, n1, p);
-  const std::vector<double> m2 = ColumnMeans(X2, n2, p);
-  std::vector<double> S = CentredCrossProducts(X1, n1, p, m1);
-  const std::vector<double> W2 = CentredCrossProducts(X2, n2, p, m2);
-  numcore::VectorAdd(S.data(), W2.data(), static_cast<short>(p * p));
+  TwoSampleMoments t = Moments(X1, X2, n1, n2, p);
+  std::vector<double>& S = t.W1;
+  numcore::VectorAdd(S.data(), t.W2.data(), static_cast<short>(p * p));
   const double df = n1 + n2 - 2;
   for (double& s : S) s = s / df;
-  const double d2 = MeanDistance(S, m1, m2, p);
+  const double d2 = MeanDistance(S, t.d, p);
   return std::fabs(n1 * (n2 * d2 / (n1 + n2)));
 }
 
 // |n1 (n1 D_J / (n1 + n2))| with D_J = d' U^-1 d, U = W1/n1 + W2/n2 (each
 // cross-product matrix divided by its own sample size).
 double JamesSue(const double* X1, const double* X2, short n1, short n2, short p) {
-  const std::vector<double> m1 = ColumnMeans(X1, n1, p);
-  const std::vector<double> m2 = ColumnMeans(X2, n2, p);
-  const std::vector<double> W1 = CentredCrossProducts(X1, n1, p, m1);
-  const std::vector<double> W2 = CentredCrossProducts(X2, n2, p, m2);
-  std::vector<double> U(W1.size());
-  for (std::size_t i = 0; i < U.size(); ++i) U[i] = W1[i] / n1 + W2[i] / n2;
-  const double dj = MeanDistance(U, m1, m2, p);
+  const TwoSampleMoments t = Moments(X1, X2, n1, n2, p);
+  std::vector<double> U(t.W1.size());
+  for (std::size_t i = 0; i < U.size(); ++i) U[i] = t.W1[i] / n1 + t.W2[i] / n2;
+  const double dj = MeanDistance(U, t.d, p);
   return std::fabs(n1 * (n1 * dj / (n1 + n2)));
 }
 
@@ -123,28 +161,3 @@ bool TwoSamplesUsable(short n1, short n2, short p, short min_size) {
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double Kullback(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 2)) return groupcomp::kNaN;
-    return groupcomp::Kullback(X1, X2, n1, n2, p);
-  });
-}
-
-double Hotelling(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1) || n1 + n2 <= 2) return groupcomp::kNaN;
-    return groupcomp::Hotelling(X1, X2, n1, n2, p);
-  });
-}
-
-double JamesSue(const double* X1, const double* X2, short n1, short n2, short p) {
-  return groupcomp::NanOnFailure([&] {
-    if (!groupcomp::TwoSamplesUsable(n1, n2, p, 1) || n1 + n2 <= 2) return groupcomp::kNaN;
-    return groupcomp::JamesSue(X1, X2, n1, n2, p);
-  });
-}
-
-}  // extern "C"

@@ -5,7 +5,8 @@
 
 namespace groupcomp {
 
-// S[k p + m] = Cov of variables k and m of X (n x p, by columns).
+// S[k p + m] = SampleCovariance of variables k and m of X (n x p, by
+// columns), each column centred once and each pair computed once.
 std::vector<double> CovarianceMatrix(const double* X, short n, short p);
 
 // d' V d as the row d'V (MatMulTransA) times the column d (MatMul).

@@ -7,13 +7,16 @@
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
 #include "numcore/ranking.hpp"
-#include "statsuite/groupcomp.h"
+#include "numcore/sums.hpp"
 
 namespace groupcomp {
 
 // M / h with M = (N - k) ln S^2 - sum (n_i - 1) ln s_i^2, S^2 the pooled
 // variance, and the correction h = 1 + (sum 1/(n_i - 1) - 1/(N - k)) / 3 /
-// (k - 1), the 1/3 an 80-bit constant applied as a multiplication.  A group
+// (k - 1), the 1/3 an 80-bit constant applied as a multiplication.  The
+// group variances are the one-pass ones except where those cancel
+// (SampleVarianceOffsetSafe), so offset data keep their digits and a
+// constant group's variance is exactly 0.  A group
 // variance that is not positive has no logarithm: NaN.
 double Bartlett(const double* x, const short* sizes, short k) {
   constexpr long double kThird = 1.0L / 3.0L;
@@ -23,7 +26,7 @@ double Bartlett(const double* x, const short* sizes, short k) {
   double reciprocals = 0;  // R = sum 1 / (n_i - 1)
   const double* group = x;
   for (int i = 0; i < k; ++i) {
-    const double variance = numcore::SampleVariance(group, sizes[i]);
+    const double variance = numcore::SampleVarianceOffsetSafe(group, sizes[i]);
     if (!(variance > 0)) return kNaN;
     const double df = sizes[i] - 1;
     log_sum += df * std::log(variance);
@@ -39,12 +42,13 @@ double Bartlett(const double* x, const short* sizes, short k) {
   return m / h;
 }
 
-// max s_j^2 / sum s_j^2 over k groups of n observations.  When every group is
+// max s_j^2 / sum s_j^2 over k groups of n observations, the variances as
+// in Bartlett.  When every group is
 // constant the sum is 0 and the ratio has no value: NaN.
 double CochraneG(const double* x, short n, short k) {
   std::vector<double> variances(k);
   for (int j = 0; j < k; ++j) {
-    variances[j] = numcore::SampleVariance(x + static_cast<std::ptrdiff_t>(j) * n, n);
+    variances[j] = numcore::SampleVarianceOffsetSafe(x + static_cast<std::ptrdiff_t>(j) * n, n);
   }
   const double sum = numcore::VectorSum(variances.data(), k);
   if (!(sum > 0)) return kNaN;
@@ -52,21 +56,3 @@ double CochraneG(const double* x, short n, short k) {
 }
 
 }  // namespace groupcomp
-
-extern "C" {
-
-double Bartlett(const double* x, const short* sizes, short k) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableGroupedTotal(sizes, k, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::Bartlett(x, sizes, k);
-  });
-}
-
-double CochraneG(const double* x, short n, short k) {
-  return groupcomp::NanOnFailure([&] {
-    if (groupcomp::UsableProduct(n, 2, k, 2) < 0) return groupcomp::kNaN;
-    return groupcomp::CochraneG(x, n, k);
-  });
-}
-
-}  // extern "C"

@@ -161,6 +161,32 @@ I MatInvertCopy(const double* src, double* dst, I n) {
   return MatInvert(scratch.get(), dst, n, n, 1.0e-6);
 }
 
+// The relative singularity tolerance of MatInvertRelative.
+inline constexpr double kRelativePivotTolerance = 1.0e-6;
+
+// As MatInvertCopy, with the tolerance relative to the matrix's own scale:
+// 1e-6 times the largest magnitude among its elements, so that a matrix and
+// any multiple of it (data measured in other units) are singular or not
+// alike.  For a matrix whose largest magnitude is 1 (a correlation matrix)
+// the decision is MatInvertCopy's; an all-zero matrix is singular.  The
+// elimination's arithmetic is MatInvertCopy's, so a matrix both accept
+// gets the same inverse, bit for bit.
+template <class I>
+I MatInvertRelative(const double* src, double* dst, I n) {
+  const std::ptrdiff_t count = n > 0 ? static_cast<std::ptrdiff_t>(n) * n : 0;
+  std::unique_ptr<double[]> scratch(new (std::nothrow) double[count > 0 ? count : 1]);
+  if (!scratch) return static_cast<I>(-1);
+  double scale = 0.0;
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
+    scratch[i] = src[i];
+    const double mag = std::fabs(src[i]);
+    if (mag > scale) scale = mag;
+  }
+  MatIdentity(dst, n);
+  if (count > 0 && !(scale > 0.0)) return static_cast<I>(-2);
+  return MatInvert(scratch.get(), dst, n, n, kRelativePivotTolerance * scale);
+}
+
 // Square root of the sum of squares of the off-diagonal elements of A
 // (n x n), visited in storage order.  Counts each symmetric pair twice.
 template <class I>

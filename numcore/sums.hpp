@@ -73,4 +73,44 @@ inline double ShiftedMean(const double* x, std::ptrdiff_t n) {
   return k + s / static_cast<double>(n);
 }
 
+// The sample variance by the one-pass sums s = Σx and q = Σx², accumulated
+// together in index order: (q − n m²)/(n − 1) with m = s/n.  Where
+// Cancelled() says that form lost its digits (offset data, a constant
+// sample) the shifted two-pass sum of squares takes its place, so a constant
+// sample gives exactly 0.
+inline double SampleVarianceOffsetSafe(const double* x, std::ptrdiff_t n) {
+  double s = 0;
+  double q = 0;
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    s += x[i];
+    q += x[i] * x[i];
+  }
+  const double dn = static_cast<double>(n);
+  const double m = s / dn;
+  const double ss = q - dn * m * m;
+  if (!Cancelled(ss, q)) return ss / static_cast<double>(n - 1);
+  return ShiftedSumOfSquares(x, n) / static_cast<double>(n - 1);
+}
+
+// True when the one-pass sum of squares of x loses its digits: the data sit
+// far from 0 compared with their spread (or do not vary).
+inline bool OffsetData(const double* x, std::ptrdiff_t n) {
+  double s = 0;
+  double q = 0;
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    s += x[i];
+    q += x[i] * x[i];
+  }
+  return Cancelled(q - s * s / static_cast<double>(n), q);
+}
+
+// The mean of x − c over n values (c the caller's common shift): means of
+// several samples formed about one value keep the digits of their
+// differences however far the data sit from 0.
+inline double MeanAbout(const double* x, std::ptrdiff_t n, double c) {
+  double s = 0;
+  for (std::ptrdiff_t i = 0; i < n; ++i) s += x[i] - c;
+  return s / static_cast<double>(n);
+}
+
 }  // namespace numcore

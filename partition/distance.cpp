@@ -4,9 +4,8 @@
 #include <new>
 #include <vector>
 
-#include "assoc/coefficients.hpp"
-#include "assoc/cov.hpp"
 #include "consensus/kemeny_distance.hpp"
+#include "numcore/correlation.hpp"
 
 namespace partition {
 namespace {
@@ -85,7 +84,7 @@ int CovarianceMatrix(const double* data, double* cov, int m, int p) {
   for (int i = 0; i < p; ++i) {
     for (int j = 0; j < p; ++j) {
       cov[static_cast<long>(i) * p + j] =
-          assoc::Cov(data + static_cast<long>(i) * m, data + static_cast<long>(j) * m, m);
+          numcore::SampleCovariance(data + static_cast<long>(i) * m, data + static_cast<long>(j) * m, m);
     }
   }
   return 0;
@@ -119,18 +118,18 @@ int ProfileDistance(double* x, double* y, const double* V, int p, int code, doub
       return 0;
     }
     case kPearson:
-      *out = 1 - assoc::Pearson(x, y, p);
+      *out = 1 - numcore::PearsonCorrelation(x, y, p);
       return 0;
     case kSpearman: {
       double rho = 0;
-      const int status = assoc::Spearman(x, y, p, &rho);
+      const int status = numcore::SpearmanRho(x, y, p, &rho);
       if (status != 0) return status;
       *out = 1 - rho;
       return 0;
     }
     case kKendall: {
       double tau = 0;
-      const int status = assoc::Kendall(x, y, p, &tau);
+      const int status = numcore::KendallTauB(x, y, p, &tau);
       if (status != 0) return status;
       *out = 1 - tau;
       return 0;

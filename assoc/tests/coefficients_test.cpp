@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "assoc/coefficients.hpp"
+#include "numcore/correlation.hpp"
 #include "statsuite/assoc.h"
 
 namespace {
@@ -180,22 +180,32 @@ TEST(PairwiseCoefficients, IntInstancesMatchTheExports) {
   const int n = static_cast<int>(kTiedX.size());
   const double* x = kTiedX.data();
   const double* y = kTiedY.data();
-  EXPECT_EQ(assoc::Cov(x, y, n), Cov(x, y, Len(kTiedX)));
-  EXPECT_EQ(assoc::Pearson(x, y, n), Pearson(x, y, Len(kTiedX)));
-  EXPECT_EQ(assoc::Fechner(x, y, n), Fechner(x, y, Len(kTiedX)));
-  EXPECT_EQ(assoc::Bravais(x, n, y, n), Bravais(x, Len(kTiedX), y, Len(kTiedY)));
-  EXPECT_EQ(assoc::Rao(x, n, y, n), Rao(x, Len(kTiedX), y, Len(kTiedY)));
+  EXPECT_EQ(numcore::SampleCovariance(x, y, n), Cov(x, y, Len(kTiedX)));
+  EXPECT_EQ(numcore::PearsonCorrelation(x, y, n), Pearson(x, y, Len(kTiedX)));
+  EXPECT_EQ(numcore::FechnerCoefficient(x, y, n), Fechner(x, y, Len(kTiedX)));
+  EXPECT_EQ(numcore::BravaisCoefficient(x, n, y, n), Bravais(x, Len(kTiedX), y, Len(kTiedY)));
+  EXPECT_EQ(numcore::ZeroShare(x, n, y, n), Rao(x, Len(kTiedX), y, Len(kTiedY)));
   double wide = 0, narrow = 1;
-  EXPECT_EQ(assoc::Spearman(x, y, n, &wide), 0);
+  EXPECT_EQ(numcore::SpearmanRho(x, y, n, &wide), 0);
   Spearman(x, y, Len(kTiedX), &narrow);
   EXPECT_EQ(wide, narrow);
-  EXPECT_EQ(assoc::Kendall(x, y, n, &wide), 0);
+  EXPECT_EQ(numcore::KendallTauB(x, y, n, &wide), 0);
   Kendall(x, y, Len(kTiedX), &narrow);
   EXPECT_EQ(wide, narrow);
   const Vec b = {0, 1, 0, 1, 1, 0, 0, 1, 1, 0};
-  EXPECT_EQ(assoc::Point(b.data(), y, n, &wide), 0);
+  EXPECT_EQ(numcore::PointBiserial(b.data(), y, n, &wide), 0);
   Point(b.data(), y, Len(b), &narrow);
   EXPECT_EQ(wide, narrow);
 }
 
 }  // namespace
+
+// A null scalar output is not written: the status is returned as usual.
+TEST(NullOutputs, ScalarOutputsMayBeNull) {
+  const double x[] = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
+  const double b[] = {0, 1, 0, 1, 1, 0, 0, 1, 1, 0};
+  EXPECT_EQ(Spearman(x, b, 10, nullptr), 0);
+  EXPECT_EQ(Kendall(x, b, 10, nullptr), 0);
+  EXPECT_EQ(Point(b, x, 10, nullptr), 0);
+  EXPECT_EQ(Kendall(x, b, 1, nullptr), 0);
+}

@@ -1,6 +1,6 @@
 // Kendall's S by the O(n log n) count against the sum over all pairs, on
 // generated samples with heavy ties, up to the largest 16-bit size.
-#include "assoc/kendall_count.hpp"
+#include "numcore/kendall_count.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "assoc/coefficients.hpp"
+#include "numcore/correlation.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define STATSUITE_SLOW_BUILD 1
@@ -34,7 +34,7 @@ long long LiteralS(const std::vector<double>& a, const std::vector<double>& b) {
 
 long long FastS(const std::vector<double>& a, const std::vector<double>& b) {
   long long s = -1;
-  EXPECT_TRUE(assoc::detail::KendallS(a.data(), b.data(), static_cast<int>(a.size()), &s));
+  EXPECT_TRUE(numcore::KendallScore(a.data(), b.data(), static_cast<int>(a.size()), &s));
   return s;
 }
 
@@ -51,7 +51,7 @@ long long FastSWithOrder(const std::vector<double>& a, const std::vector<double>
     k = e;
   }
   long long s = -1;
-  EXPECT_TRUE(assoc::detail::KendallS(a.data(), b.data(), static_cast<int>(a.size()), &s, order.data()));
+  EXPECT_TRUE(numcore::KendallScore(a.data(), b.data(), static_cast<int>(a.size()), &s, order.data()));
   return s;
 }
 
@@ -113,15 +113,15 @@ TEST(KendallCount, LargestShortSizeThroughTheCoefficient) {
   std::mt19937 rng(5);
   const auto x = Sample(rng, n, 300), y = Sample(rng, n, 7);
   double tau = 0;
-  ASSERT_EQ(assoc::Kendall(x.data(), y.data(), n, &tau), 0);
+  ASSERT_EQ(numcore::KendallTauB(x.data(), y.data(), n, &tau), 0);
 
   // The literal coefficient: midranks by the descending sorts, S over pairs.
   std::vector<double> rx(n), ry(n), sorted(n), work(n);
   std::vector<short> perm(n);
-  assoc::detail::DataOrderRanks(x.data(), n, true, sorted.data(), perm.data(), work.data(), rx.data());
-  const double tx = assoc::detail::TiedPairs(sorted.data(), n);
-  assoc::detail::DataOrderRanks(y.data(), n, true, sorted.data(), perm.data(), work.data(), ry.data());
-  const double ty = assoc::detail::TiedPairs(sorted.data(), n);
+  numcore::correlation_detail::DataOrderRanks(x.data(), n, true, sorted.data(), perm.data(), work.data(), rx.data());
+  const double tx = numcore::correlation_detail::TiedPairs(sorted.data(), n);
+  numcore::correlation_detail::DataOrderRanks(y.data(), n, true, sorted.data(), perm.data(), work.data(), ry.data());
+  const double ty = numcore::correlation_detail::TiedPairs(sorted.data(), n);
   const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
   const double literal = static_cast<double>(LiteralS(rx, ry)) / std::sqrt((n0 - tx) * (n0 - ty));
   EXPECT_EQ(tau, literal);

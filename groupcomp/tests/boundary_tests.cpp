@@ -163,3 +163,14 @@ TEST(GroupcompBadInput, ComparisonsRejectUnreadableLayouts) {
 }
 
 }  // namespace
+
+// A null scalar output is not written: the call still returns its result.
+TEST(NullOutputs, ScalarOutputsMayBeNull) {
+  const double x[] = {4.2, 5.1, 3.9, 4.7, 5.6, 6.3, 5.8, 7.0, 6.1, 6.8, 5.1, 4.8, 6.6, 5.9, 5.4};
+  double L = 0;
+  EXPECT_EQ(Page(x, 5, 3, nullptr), Page(x, 5, 3, &L));
+  double fc = 0;
+  EXPECT_EQ(MANOVA(x, 5, 3, nullptr, nullptr), 0);
+  EXPECT_EQ(MANOVA(x, 5, 3, &fc, nullptr), 0);
+  EXPECT_GT(fc, 0);
+}

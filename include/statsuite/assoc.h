@@ -11,8 +11,25 @@
  *
  * Statuses (short): 0 success, -1 scratch allocation failed, -2 a
  * coefficient or matrix is undefined, singular or not positive definite for
- * the data, -3 an unsupported kind code or no convergence.  Out-parameters
- * are written only on success unless stated otherwise.
+ * the data (NaN data included), -3 an unsupported kind code (Automat,
+ * Gower; the value is kept for callers that test it, although it is also
+ * the eigen-decomposition's "no convergence" of
+ * CanonicalCorrelationAnalysis).  Out-parameters are written only on
+ * success unless stated otherwise.  The scalar outputs (Spearman's *rho,
+ * Kendall's *tau, Point's *r) may be null pointers, which are not written;
+ * output arrays must be valid.
+ *
+ * NaN and infinite data: a NaN in any element a function reads gives NaN
+ * from the double-valued functions (Krauth also fills A with NaN) and -2
+ * with nothing written from the status-valued ones.  An infinity is an
+ * ordinary value where ranks or the zero/non-zero split define the result
+ * (Spearman, Kendall, Bravais, Rao, Point's b, Gower's qualitative and
+ * dichotomous variables, Automat, and CanonicalCorrelationAnalysis with
+ * codes 2 to 5); where it enters a sum or a variance (Cov, Pearson,
+ * Fechner, Point's y, Krauth, Gram, Gower's quantitative variables,
+ * CanonicalCorrelationAnalysis with codes 0 and 1) it is treated as NaN.
+ * Automat passes it to the pair's coefficient: a Pearson or Point entry of
+ * R is then NaN.
  *
  * Degenerate data: a coefficient needing at least two observations is NaN
  * for fewer (Cov, Pearson, Spearman, Kendall).  Pearson and Kendall give 0
@@ -21,7 +38,10 @@
  * their formulas (Bravais is 0 when its denominator is 0).
  *
  * Matrix orders are limited to 181 (at most 32,767 elements per matrix).
- * No function keeps state; all may run on several threads at once. */
+ * No function keeps state; all may run on several threads at once.
+ * Automat and CanonicalCorrelationAnalysis share large matrices among up
+ * to 8 threads of their own; every coefficient is computed as on one
+ * thread, so the results do not depend on it. */
 #ifndef STATSUITE_ASSOC_H
 #define STATSUITE_ASSOC_H
 
@@ -30,23 +50,34 @@ extern "C" {
 #endif
 
 /* Sample covariance sum((x_i - mx)(y_i - my)) / (n - 1), means by plain
- * summation in index order.  NaN for n < 2. */
+ * summation in index order.  NaN for n < 2.  Where the means' rounding is
+ * no longer negligible beside the sum (the residuals sum(x_i - mx) and
+ * sum(y_i - my) give a correction above 2^-36 of it: notably a constant
+ * variable) the sum is taken about the first values instead, so a constant
+ * variable gives exactly 0. */
 double Cov(const double* x, const double* y, short n);
 
 /* Product-moment correlation Cov(x, y) / sqrt(Cov(x, x) Cov(y, y)); 0 when
- * that product is exactly 0 (a constant variable).  NaN for n < 2. */
+ * that product is exactly 0 (a constant variable).  NaN for n < 2.  When
+ * the product overflows or underflows (data of magnitude past about 1e77
+ * or below 1e-77) x and y are scaled by powers of two before the formula,
+ * so the coefficient does not depend on the unit.  Automat,
+ * CanonicalCorrelationAnalysis and the Pearson entries of their matrices
+ * are computed the same way. */
 double Pearson(const double* x, const double* y, short n);
 
 /* Spearman's rank correlation with the tie terms T = sum(t^3 - t)/12 of
  * both variables added to the squared rank differences D:
  * rho = 1 - 6 (D + Tx + Ty) / n / (n^2 - 1).  Writes *rho and returns 0,
- * or returns -1 (allocation) with *rho untouched.  rho is NaN for n < 2. */
+ * or returns -1 (allocation) or -2 (NaN data) with *rho untouched.  rho is
+ * NaN for n < 2. */
 short Spearman(const double* x, const double* y, short n, double* rho);
 
 /* Kendall's tau-b: S / sqrt((n0 - Tx)(n0 - Ty)), S the sum over pairs of
  * sgn(x_i - x_j) sgn(y_i - y_j), n0 = n(n-1)/2 and T the number of pairs
- * tied in each variable.  Writes *tau and returns 0, or returns -1.  tau is
- * NaN for n < 2 and 0 when either variable is constant. */
+ * tied in each variable.  Writes *tau and returns 0, or returns -1
+ * (allocation) or -2 (NaN data) with *tau untouched.  tau is NaN for n < 2
+ * and 0 when either variable is constant. */
 short Kendall(const double* x, const double* y, short n, double* tau);
 
 /* Fechner's sign-agreement coefficient 2P/n - 1, P the number of
@@ -57,8 +88,13 @@ double Fechner(const double* x, const double* y, short n);
 /* Point-biserial coefficient of the dichotomous b (0 versus non-zero)
  * against the quantitative y: (S1/k - S/n) / sqrt(Cov(y, y)/k * (n - k)),
  * k the number of non-zero b, S1 the sum of y over them, S the sum of y.
- * Returns -2 (r untouched) when b holds a single category (k = 0 or n);
- * otherwise writes *r and returns 0.  r is 0 when y is constant. */
+ * Cov has the divisor n - 1, so r equals Pearson's r of b and y times
+ * sqrt((n - 1)/n): a textbook variant of the coefficient, kept as it is.
+ * When Cov(y, y) overflows or underflows y is scaled by a power of two
+ * first, which leaves r as it is.
+ * Returns -2 (r untouched) when b holds a single category (k = 0 or n) or
+ * the data hold a NaN (or y an infinity); otherwise writes *r and returns
+ * 0.  r is 0 when y is constant. */
 short Point(const double* b, const double* y, short n, double* r);
 
 /* Coefficient of zero/non-zero counts: with a, b the numbers of zero and
@@ -68,7 +104,8 @@ short Point(const double* b, const double* y, short n, double* r);
 double Bravais(const double* x, short nx, const double* y, short ny);
 
 /* The number of zero elements of x divided by nx + ny (y enters through ny
- * only).  NaN when nx + ny = 0. */
+ * only: its elements are not read, so a NaN there changes nothing).  NaN
+ * when nx + ny = 0. */
 double Rao(const double* x, short nx, const double* y, short ny);
 
 /* Correlation matrix over k variables of mixed kinds.  X is n x k by
@@ -81,8 +118,8 @@ double Rao(const double* x, short nx, const double* y, short ny);
  * served as the tests fall (with 1: Kendall, with 2: Point) and ends the
  * call with -3 only against 0 or another such code.  The diagonal is 1.
  * R is k x k.  Status: 0; -1 allocation (in Automat or Kendall); -2 a
- * dichotomous variable with one category (Point), or n < 0 (nothing read
- * or written); -3 as above.  After a failure R holds only the pairs
+ * dichotomous variable with one category (Point), or n < 0 or a NaN in X
+ * (R untouched); -3 as above.  After a failure R holds only the pairs
  * finished before the failing one and no diagonal. */
 short Automat(const double* X, short k, short n, const short* kinds, double* R);
 
@@ -93,7 +130,8 @@ short Automat(const double* X, short k, short n, const short* kinds, double* R);
  * values, else 0; kind 2 counts only pairs with a 1 (both 1 scores 1, 1
  * and 0 scores 0, anything else is skipped).  S(a, b) = sum of scores /
  * number of counted variables; the diagonal is 1.  S is n x n.  Status: 0;
- * -1 allocation; -2 a pair of objects with no counted variable; -3 an
+ * -1 allocation; -2 a pair of objects with no counted variable, or a NaN in
+ * X or an infinity in a quantitative variable (S untouched); -3 an
  * unsupported kind code.  After a failure S holds the pairs finished
  * before. */
 short Gower(const double* X, short n, short p, const short* kinds, double* S);
@@ -125,8 +163,9 @@ short Gram(const double* A, short n);
  * (1 - r_k^2) with h = (p + q + 1)/2 in integer division; df (q)
  * (p - j)(q - j); no significance is computed (chi2 on df degrees of
  * freedom is referred to the upper chi-square tail).  The caller keeps
- * n >= 2, 1 <= q <= p and p, q <= 181; p < 1, q < 1 or n < 0 returns -2
- * with nothing written.  Status: 0; -1 allocation; -2 Rxx singular to 1e-6, Ryy
+ * n >= 2, 1 <= q <= p and p, q <= 181; p < 1, q < 1 or n < 0, a NaN in X
+ * or Y, or with codes 0 and 1 an infinity, returns -2 with nothing
+ * written.  Status: 0; -1 allocation; -2 Rxx singular to 1e-6, Ryy
  * not positive definite, or an eigenvalue lambda not inside (0, 1) (NaN
  * included; for q > p some lambda is 0 in exact arithmetic, and the status
  * is -2 when rounding leaves it <= 0); -3 the eigen-decomposition did not

@@ -28,7 +28,34 @@
  * NaN for the pairs it cannot compare; see there).
  * When scratch memory cannot be allocated a double-valued function returns
  * NaN and a status-valued function returns -1; outputs are then untouched.
- * No function keeps state; all may run on several threads at once. */
+ * The scalar outputs (Page's *L, MANOVA's two F ratios) may be null
+ * pointers, which are not written; output arrays must be valid.
+ *
+ * NaN and infinite data: a NaN among the observations a function reads
+ * gives NaN from the double-valued functions (Page writes NaN to *L too)
+ * and -2 with nothing written from the status-valued ones; Dunn, as for an
+ * unreadable layout, returns 0 and writes NaN for every pair.  An infinity
+ * is an ordinary value to the rank tests (KruskalWallis,
+ * JonckheereTerpstra, Friedman, Page, Dunn, PuriSenTamura, PuriSen), which
+ * rank it above or below every finite value; every other function, whose
+ * statistic is formed from sums and variances, treats it as NaN.
+ *
+ * Offset data: the sums of squares are formed as documented below (one
+ * pass, Q - G^2/N and the like) wherever that keeps about 12 digits.
+ * Where the raw sum of squares exceeds the result 4096-fold (data on a
+ * baseline far from 0, such as timestamps or weights in grams; groups far
+ * apart; a constant group) ANOVA, Bartlett, Levene, CochraneG, MANOVA,
+ * Scheffe, ScheffePair, Tukey, Duncan, Hotelling and JamesSue switch to
+ * sums about the first observation, two-pass, so that the statistics keep
+ * their digits whatever the baseline and a constant group's variance is
+ * exactly 0.  (Scheffe and Levene decide by the pooled sample's, and each
+ * group's, own one-pass sum of squares; Hotelling and JamesSue by the
+ * diagonal of each cross-product matrix.)
+ * No function keeps state; all may run on several threads at once.
+ * Kullback, PuriSenTamura and PuriSen share large
+ * covariance matrices and rankings among up to 8 threads of their own;
+ * every value is computed as on one thread, so the results do not depend
+ * on it. */
 #ifndef STATSUITE_GROUPCOMP_H
 #define STATSUITE_GROUPCOMP_H
 
@@ -161,9 +188,11 @@ short Duncan(const double* x, const short* sizes, short k, double* out, short* s
 /* ---- Multivariate two-sample tests ------------------------------------- */
 /* All take X1 (n1 x p) and X2 (n2 x p), stored by columns, then n1, n2, p.
  * A matrix counts as singular when its inversion (Gaussian elimination with
- * partial pivoting) meets a last pivot below the absolute tolerance 1.0e-6,
- * so data whose covariances are of that order or smaller give NaN; rescale
- * such data first.  Kullback's determinants have no such tolerance. */
+ * partial pivoting) meets a last pivot below a tolerance: for Hotelling and
+ * JamesSue 1.0e-6 times the largest magnitude in the matrix, so that the
+ * unit of the data does not matter; for PuriSenTamura and PuriSen, whose
+ * rank covariances do not depend on the unit, the absolute 1.0e-6.
+ * Kullback's determinants have no such tolerance. */
 
 /* Kullback's statistic for the equality of the two covariance matrices:
  * (n1-1) ln(|S|/|S1|) + (n2-1) ln(|S|/|S2|), S the pooled covariance

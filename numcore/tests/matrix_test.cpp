@@ -231,3 +231,27 @@ TEST(SignOf, ZeroOfEitherSignIsPositive) {
 }
 
 }  // namespace
+
+// The relative tolerance: a matrix and any multiple of it are singular or
+// not alike, and with largest magnitude 1 the decision and the bits are
+// MatInvertCopy's.
+TEST(MatInvertRelative, SingularityDoesNotDependOnTheScale) {
+  const std::vector<double> regular = {4, 1, 1, 3};
+  const std::vector<double> collinear = {1, 2, 2, 4.000000001};  // pivot 1e-9 of the scale
+  for (double f : {1e-12, 1e-6, 1.0, 1e6, 1e12}) {
+    std::vector<double> A(regular), C(collinear), inv(4);
+    for (double& a : A) a *= f;
+    for (double& c : C) c *= f;
+    EXPECT_EQ(numcore::MatInvertRelative(A.data(), inv.data(), short(2)), 0) << f;
+    EXPECT_NEAR(inv[0] * f, 3.0 / 11, 1e-15) << f;
+    EXPECT_EQ(numcore::MatInvertRelative(C.data(), inv.data(), short(2)), -2) << f;
+  }
+  const std::vector<double> zero(4, 0.0);
+  std::vector<double> inv(4);
+  EXPECT_EQ(numcore::MatInvertRelative(zero.data(), inv.data(), short(2)), -2);
+  const std::vector<double> unit = {1, 0.5, 0.5, 1};
+  std::vector<double> a(4), b(4);
+  ASSERT_EQ(numcore::MatInvertRelative(unit.data(), a.data(), short(2)), 0);
+  ASSERT_EQ(numcore::MatInvertCopy(unit.data(), b.data(), short(2)), 0);
+  EXPECT_EQ(a, b);
+}

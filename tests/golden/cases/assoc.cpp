@@ -1,4 +1,5 @@
 // Golden cases of libassoc.
+#include <cmath>
 #include <vector>
 
 #include "golden.hpp"
@@ -14,6 +15,13 @@ const double kB[] = {0, 1, 0, 1, 1, 0, 0, 1, 1, 0};
 const double kConst[] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 const double kAscending[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const double kDescending[] = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+const double kXNaN[] = {3, 1, 4, 1, NAN, 9, 2, 6, 5, 3};
+const double kYInf[] = {2, 7, 1, 8, 2, 8, 1, INFINITY, 2, 8};
+const double kBNaN[] = {0, 1, 0, 1, 1, 0, NAN, 1, 1, 0};
+const double kXOffset[] = {1e8 + 3, 1e8 + 1, 1e8 + 4, 1e8 + 1, 1e8 + 5, 1e8 + 9, 1e8 + 2, 1e8 + 6, 1e8 + 5, 1e8 + 3};
+const double kYHuge[] = {2e200, 7e200, 1e200, 8e200, 2e200, 8e200, 1e200, 8e200, 2e200, 8e200};
+const double kYTiny[] = {2e-200, 7e-200, 1e-200, 8e-200, 2e-200, 8e-200, 1e-200, 8e-200, 2e-200, 8e-200};
+const double kMinus205[] = {-2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05};
 const double kSigned[] = {0.0, -0.0, 1, -1, 0.0, 2, -2, 0.0, 3, -3};
 
 // A pair of vectors of 2000 values on a coarse grid (many ties).
@@ -50,6 +58,14 @@ const PairCase kPairCases[] = {
     {"two values", kX, kY, 2},
     {"one value", kX, kY, 1},
     {"no values", kX, kY, 0},
+    {"a NaN in x", kXNaN, kY, 10},
+    {"+inf in y", kX, kYInf, 10},
+    {"a NaN in the 0/1 variable", kBNaN, kY, 10},
+    {"offset x, baseline 1e8", kXOffset, kY, 10},
+    {"y of magnitude 1e200", kX, kYHuge, 10},
+    {"y of magnitude 1e-200", kX, kYTiny, 10},
+    {"0/1 against y of magnitude 1e200", kB, kYHuge, 10},
+    {"0/1 against eight copies of -2.05", kB, kMinus205, 8},
 };
 
 using PairStatistic = double (*)(const double*, const double*, short);
@@ -87,6 +103,9 @@ const CountCase kCountCases[] = {
     {"signed zeros", kSigned, 10, kB, 10},
     {"empty x", kB, 0, kY, 10},
     {"both empty", kB, 0, kY, 0},
+    {"a NaN in x", kBNaN, 10, kY, 10},
+    {"a NaN in y", kB, 10, kXNaN, 10},
+    {"+inf in y", kB, 10, kYInf, 10},
 };
 
 using CountStatistic = double (*)(const double*, short, const double*, short);
@@ -137,6 +156,12 @@ GOLDEN(assoc, Automat) {
   run("a dichotomous column without zeros", X.data() + 10, 2, 10, b_first);
   run("one variable", X.data(), 1, 10, mixed);
   run("negative n", X.data(), 3, -1, mixed);
+  std::vector<double> with_nan = X, with_inf = X;
+  with_nan[14] = NAN;
+  with_inf[14] = INFINITY;
+  run("a NaN in column 2", with_nan.data(), 3, 10, mixed);
+  run("+inf in column 2 (ordinal)", with_inf.data(), 3, 10, mixed);
+  run("+inf in column 2 (quantitative)", with_inf.data(), 3, 10, quantitative);
   golden::Lcg lcg(99);
   const std::vector<double> wide = lcg.Values(500 * 12, -2, 2, 0.0625);
   std::vector<short> kinds(12);
@@ -160,6 +185,12 @@ GOLDEN(assoc, Gower) {
   run("one object", X, 1, 3, kinds);
   run("a pair with no counted variable", zeros, 2, 3, kinds);
   run("kind code 5", X, 4, 3, bad);
+  double with_nan[12], with_inf[12];
+  for (int i = 0; i < 12; ++i) with_nan[i] = with_inf[i] = X[i];
+  with_nan[7] = NAN;
+  with_inf[6] = INFINITY;
+  run("a NaN in the data", with_nan, 4, 3, kinds);
+  run("+inf in the quantitative variable", with_inf, 4, 3, kinds);
   golden::Lcg lcg(5);
   const std::vector<double> many = lcg.Values(3 * 20, 0, 2, 1.0);
   run("20 objects on 0/1 values", many.data(), 20, 3, kinds);
@@ -177,6 +208,8 @@ GOLDEN(assoc, Krauth) {
       {"zero pivot needing an exchange", {0, 1, 1, 0}, 2},
       {"1 x 1", {-2.5}, 1},
       {"empty", {7}, 0},
+      {"a NaN", {4, 1, 2, 1, NAN, 3, 2, 3, 6}, 3},
+      {"+inf", {4, 1, 2, 1, 5, 3, 2, 3, INFINITY}, 3},
   };
   for (auto& c : cases) {
     const double det = f(c.A.data(), c.n);
@@ -196,6 +229,8 @@ GOLDEN(assoc, Gram) {
       {"not symmetric", {1, 2, 3, 1}, 2},
       {"semidefinite", {1, 1, 1, 1}, 2},
       {"empty", {0}, 0},
+      {"a NaN on the diagonal", {1, 0, 0, NAN}, 2},
+      {"+inf on the diagonal", {INFINITY, 0, 0, 1}, 2},
   };
   for (const auto& c : cases) g.Case(c.name).Out("status", f(c.A.data(), c.n));
 }
@@ -223,6 +258,13 @@ GOLDEN(assoc, CanonicalCorrelationAnalysis) {
   run("Rao (singular)", X, Y, 2, 2, 12, 4);
   run("Bravais (singular)", X, Y, 2, 2, 12, 9);
   run("q = 0", X, Y, 2, 0, 12, 0);
+  double y_nan[24], y_inf[24];
+  for (int i = 0; i < 24; ++i) y_nan[i] = y_inf[i] = Y[i];
+  y_nan[5] = NAN;
+  y_inf[5] = INFINITY;
+  run("a NaN in Y, Spearman", X, y_nan, 2, 2, 12, 2);
+  run("+inf in Y, Pearson", X, y_inf, 2, 2, 12, 0);
+  run("+inf in Y, Spearman", X, y_inf, 2, 2, 12, 2);
   golden::Lcg lcg(2024);
   const std::vector<double> x = lcg.Values(300 * 8, -3, 3, 0.0625);
   std::vector<double> y = lcg.Values(300 * 5, -3, 3, 0.0625);

@@ -1,13 +1,15 @@
 // Kendall's S = sum over pairs i < j of sgn(a_i - a_j) sgn(b_i - b_j) in
-// O(n log n) (Knight's count), for a and b without NaN (midranks).
+// O(n log n) (Knight's count), for a and b without NaN (midranks): the
+// count behind KendallTauB.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 
-namespace assoc::detail {
+namespace numcore::kendall_detail {
 
 // Number of pairs within the runs of equal values of the sorted sequence
 // value(0) ... value(n - 1): sum of t(t - 1)/2.
@@ -86,6 +88,10 @@ inline bool CountHalves(const double* v, std::ptrdiff_t n, long long* inversions
   return true;
 }
 
+}  // namespace numcore::kendall_detail
+
+namespace numcore {
+
 // S as the exact integer n0 - n1 - n2 + n3 - 2 D: n0 all pairs, n1 and n2
 // the pairs tied in a and in b, n3 those tied in both, D the discordant
 // pairs, counted as the strict inversions of b once the pairs are sorted by
@@ -94,7 +100,7 @@ inline bool CountHalves(const double* v, std::ptrdiff_t n, long long* inversions
 // equal a need sorting by b.  Returns false when the scratch cannot be
 // allocated.
 template <class I>
-bool KendallS(const double* a, const double* b, I n, long long* s, const I* order = nullptr) {
+bool KendallScore(const double* a, const double* b, I n, long long* s, const I* order = nullptr) {
   struct Pair {
     double a, b;
   };
@@ -118,6 +124,7 @@ bool KendallS(const double* a, const double* b, I n, long long* s, const I* orde
       return l.a < r.a || (l.a == r.a && l.b < r.b);
     });
   }
+  using namespace kendall_detail;
   const long long n1 = PairsWithinRuns(count, [&](auto i, auto j) { return pairs[i].a == pairs[j].a; });
   const long long n3 = PairsWithinRuns(count, [&](auto i, auto j) {
     return pairs[i].a == pairs[j].a && pairs[i].b == pairs[j].b;
@@ -135,4 +142,4 @@ bool KendallS(const double* a, const double* b, I n, long long* s, const I* orde
   return true;
 }
 
-}  // namespace assoc::detail
+}  // namespace numcore

@@ -1,14 +1,19 @@
-// Crout's factorisation and the determinant it yields.
-#include "assoc/krauth.hpp"
+// Determinant by Crout's factorisation without pivoting (assoc's and
+// latent's Krauth, and the Kullback test's covariance determinants).
+#pragma once
 
 #include <cstddef>
 #include <limits>
 
-#include "statsuite/assoc.h"
+namespace numcore {
 
-namespace assoc {
-
-double Krauth(double* A, short n) {
+// Factors A (n x n, by columns) in place as L U with U unit upper
+// triangular, without pivoting, and returns the determinant, the product of
+// the diagonal of L (1 for n < 1).  A pivot of exactly 0 before the last row
+// stops the factorisation: the result is then 0 when the pivot's column of
+// L is zero on and below the diagonal (A is singular) and NaN otherwise (a
+// row exchange would be needed).
+inline double CroutDeterminant(double* A, short n) {
   const std::ptrdiff_t rows = n;
   auto at = [A, rows](std::ptrdiff_t i, std::ptrdiff_t j) -> double& { return A[i + j * rows]; };
   double det = 1.0;
@@ -38,6 +43,4 @@ double Krauth(double* A, short n) {
   return det;
 }
 
-}  // namespace assoc
-
-extern "C" double Krauth(double* A, short n) { return assoc::Krauth(A, n); }
+}  // namespace numcore

@@ -1,17 +1,21 @@
-// Whether a symmetric matrix can be a Gram (cross-product) matrix.
-#include "assoc/gram.hpp"
+// Whether a symmetric matrix can be a Gram (cross-product) matrix (assoc's
+// and latent's Gram).
+#pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <memory>
 #include <new>
 
-#include "assoc/krauth.hpp"
-#include "statsuite/assoc.h"
+#include "numcore/crout_determinant.hpp"
 
-namespace assoc {
+namespace numcore {
 
-short Gram(const double* A, short n) {
+// 0 when A (n x n) is exactly symmetric and the Crout determinants of its
+// trailing principal submatrices (rows and columns i .. n-1, i = 0 .. n-1)
+// are all non-negative; -2 when it is not symmetric or a determinant is
+// negative or NaN; -1 when the scratch matrix cannot be allocated.
+inline short GramMatrixStatus(const double* A, short n) {
   const std::ptrdiff_t rows = n;
   for (std::ptrdiff_t i = 0; i < rows; ++i) {
     for (std::ptrdiff_t j = 0; j < rows; ++j) {
@@ -26,12 +30,10 @@ short Gram(const double* A, short n) {
     for (std::ptrdiff_t c = 0; c < m; ++c) {
       for (std::ptrdiff_t r = 0; r < m; ++r) minor[r + c * m] = A[(i + r) + (i + c) * rows];
     }
-    const double det = Krauth(minor.get(), static_cast<short>(m));
+    const double det = CroutDeterminant(minor.get(), static_cast<short>(m));
     if (det < 0.0 || std::isnan(det)) return -2;
   }
   return 0;
 }
 
-}  // namespace assoc
-
-extern "C" short Gram(const double* A, short n) { return assoc::Gram(A, n); }
+}  // namespace numcore
