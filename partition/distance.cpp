@@ -6,7 +6,7 @@
 
 #include "assoc/coefficients.hpp"
 #include "assoc/cov.hpp"
-#include "consensus/kemeny_distance.hpp"
+#include "numcore/kemeny_distance.hpp"
 
 namespace partition {
 namespace {
@@ -142,7 +142,7 @@ int ProfileDistance(double* x, double* y, const double* V, int p, int code, doub
       *out = BinaryDistance(x, y, p, code);
       return 0;
     default:
-      *out = consensus::KemenyDistance(x, y, p);
+      *out = numcore::KemenyDistance(x, y, p);
       return 0;
   }
 }

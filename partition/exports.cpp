@@ -1,5 +1,7 @@
-// Exported shims of the clustering procedures.  No exception crosses the
-// C boundary: an allocation failure anywhere inside reports −1.
+// Exported shims of the clustering procedures: each checks its arguments,
+// calls the internal function and keeps every exception inside (an
+// allocation failure anywhere inside reports kNoMemory).
+#include "numcore/boundary.hpp"
 #include "partition/hierarchical.hpp"
 #include "partition/kmeans.hpp"
 #include "statsuite/partition.h"
@@ -7,27 +9,21 @@
 extern "C" {
 
 int McQueen(const double* data, int m, int p, int K, int code, int* assignment, double* centres) {
-  try {
-    return partition::McQueen(data, m, p, K, code, assignment, centres);
-  } catch (...) {
-    return -1;
-  }
+  if (m < 1 || p < 1 || K < 1 || K > m) return numcore::kDomain;
+  return numcore::GuardStatus(
+      [&] { return partition::McQueen(data, m, p, K, code, assignment, centres); });
 }
 
 int King(const double* data, int m, int p, int code, int* first, int* second, double* dist) {
-  try {
-    return partition::King(data, m, p, code, first, second, dist);
-  } catch (...) {
-    return -1;
-  }
+  if (p < 0) return numcore::kDomain;
+  return numcore::GuardStatus(
+      [&] { return partition::King(data, m, p, code, first, second, dist); });
 }
 
 int Ward(const double* data, int m, int p, int* first, int* second, double* criterion) {
-  try {
-    return partition::Ward(data, m, p, first, second, criterion);
-  } catch (...) {
-    return -1;
-  }
+  if (p < 0) return numcore::kDomain;
+  return numcore::GuardStatus(
+      [&] { return partition::Ward(data, m, p, first, second, criterion); });
 }
 
 }  // extern "C"

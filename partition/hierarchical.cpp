@@ -21,6 +21,7 @@
 #include <new>
 #include <vector>
 
+#include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 #include "partition/distance.hpp"
 
@@ -194,45 +195,35 @@ int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, P
 }  // namespace
 
 int King(const double* data, int m, int p, int code, int* first, int* second, double* dist) {
-  if (p < 0) return -2;
-  if (m < 2) return 0;
-  try {
-    std::vector<double> inverse(static_cast<size_t>(p) * p + 1);
-    if (code == kMahalanobis) {
-      std::vector<double> cov(static_cast<size_t>(p) * p + 1);
-      if (CovarianceMatrix(data, cov.data(), m, p) != 0) return -1;
-      const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
-      if (status != 0) return status;
-    }
-    Agglomeration g(data, m, p);
-    std::vector<double> x(p + 1), y(p + 1);
-    auto value = [&](int lower, int upper, double* out) {
-      for (int v = 0; v < p; ++v) {
-        x[v] = g.Profile(lower)[v];
-        y[v] = g.Profile(upper)[v];
-      }
-      return ProfileDistance(x.data(), y.data(), inverse.data(), p, code, out);
-    };
-    return Agglomerate(g, m, first, second, dist, value);
-  } catch (const std::bad_alloc&) {
-    return -1;
+  if (m < 2) return numcore::kOk;
+  std::vector<double> inverse(static_cast<size_t>(p) * p + 1);
+  if (code == kMahalanobis) {
+    std::vector<double> cov(static_cast<size_t>(p) * p + 1);
+    if (CovarianceMatrix(data, cov.data(), m, p) != 0) return numcore::kNoMemory;
+    const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+    if (status != 0) return status;
   }
+  Agglomeration g(data, m, p);
+  std::vector<double> x(p + 1), y(p + 1);
+  auto value = [&](int lower, int upper, double* out) {
+    for (int v = 0; v < p; ++v) {
+      x[v] = g.Profile(lower)[v];
+      y[v] = g.Profile(upper)[v];
+    }
+    return ProfileDistance(x.data(), y.data(), inverse.data(), p, code, out);
+  };
+  return Agglomerate(g, m, first, second, dist, value);
 }
 
 int Ward(const double* data, int m, int p, int* first, int* second, double* criterion) {
-  if (p < 0) return -2;
-  if (m < 2) return 0;
-  try {
-    Agglomeration g(data, m, p);
-    auto value = [&](int lower, int upper, double* out) {
-      const int nj = g.Size(lower), nl = g.Size(upper);
-      *out = EuclideanDistance(g.Profile(lower), g.Profile(upper), p) * nj * nl / (nj + nl);
-      return 0;
-    };
-    return Agglomerate(g, m, first, second, criterion, value);
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+  if (m < 2) return numcore::kOk;
+  Agglomeration g(data, m, p);
+  auto value = [&](int lower, int upper, double* out) {
+    const int nj = g.Size(lower), nl = g.Size(upper);
+    *out = EuclideanDistance(g.Profile(lower), g.Profile(upper), p) * nj * nl / (nj + nl);
+    return 0;
+  };
+  return Agglomerate(g, m, first, second, criterion, value);
 }
 
 }  // namespace partition

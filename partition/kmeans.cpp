@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 #include "partition/distance.hpp"
 #include "partition/kmeans.hpp"
@@ -13,11 +14,10 @@
 namespace partition {
 
 int McQueen(const double* data, int m, int p, int K, int code, int* assignment, double* centres) {
-  if (m < 1 || p < 1 || K < 1 || K > m) return -2;
   std::vector<double> inverse(1, 0.0);
   if (code == kMahalanobis) {
     std::vector<double> cov(static_cast<size_t>(p) * p);
-    if (CovarianceMatrix(data, cov.data(), m, p) != 0) return -1;
+    if (CovarianceMatrix(data, cov.data(), m, p) != 0) return numcore::kNoMemory;
     for (double& c : cov) c = std::fabs(c);
     inverse.resize(cov.size());
     const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
@@ -91,7 +91,7 @@ int McQueen(const double* data, int m, int p, int K, int code, int* assignment, 
     }
     previous = objective;
   }
-  return -3;
+  return numcore::kNoConvergence;
 }
 
 }  // namespace partition

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "numcore/eigen.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 #include "statsuite/trendfit.h"
-#include "trendfit/limits.hpp"
+#include "trendfit/decompositions.hpp"
 
 namespace trendfit {
 
@@ -41,22 +42,9 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
   // U = A·(S·Vᵀ)⁻¹.
   numcore::MatMulTransB(S, V, P.data(), n, n, n);
   short status = numcore::MatInvertCopy(P.data(), Q.data(), n);
-  if (status == 0 && !AllFinite(Q.data(), nn)) status = -2;  // overflowed
+  if (status == 0 && numcore::AnyNonFinite(Q.data(), nn)) status = numcore::kDomain;  // overflowed
   numcore::MatMul(A, Q.data(), U, m, n, n);
   return status;
 }
 
 }  // namespace trendfit
-
-extern "C" short SingularValueDecomposition(const double* A, short m, short n, double* U,
-                                            double* S, double* V) {
-  if (m < 1 || n < 1 || !numcore::WithinMatrixLimit(m, n) ||
-      !numcore::WithinMatrixLimit(n, n)) {
-    return -2;
-  }
-  try {
-    return trendfit::SingularValueDecomposition(A, m, n, U, S, V);
-  } catch (...) {  // std::bad_alloc from the scratch matrices
-    return -1;
-  }
-}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "consensus/kemeny.hpp"
+#include "kemeny_literal.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(KemenyIncremental, SameFirstBestRankingAsTheLiteralSearch) {
       if (trial % 9 == 4) x[trial % x.size()] = std::nan("");
       std::vector<double> fast(m, -1), literal(m, -2);
       ASSERT_EQ(consensus::KemenyMean(x.data(), m, k, fast.data()), 0);
-      ASSERT_EQ(consensus::KemenyMeanLiteral(x.data(), m, k, literal.data()), 0);
+      ASSERT_EQ(consensus_test::KemenyMeanLiteral(x.data(), m, k, literal.data()), 0);
       ASSERT_EQ(fast, literal) << "m " << m << " k " << k << " trial " << trial;
     }
   }

@@ -1,13 +1,11 @@
 // The Kemeny distance between two rankings of the same objects, a template
-// on the index type: consensus uses short counts, partition int.
+// on the index type (short counts in consensus, int in partition).
 #pragma once
 
-namespace consensus {
+namespace numcore {
 
-namespace detail {
-// sgn with sgn(0) = 0; a NaN difference also gives 0.
-inline int Sign(double v) { return (v > 0) - (v < 0); }
-}  // namespace detail
+// sgn(v) with sgn(0) = 0; a NaN difference also gives 0.
+inline int SignOfDifference(double v) { return (v > 0) - (v < 0); }
 
 // Σ over all ordered pairs (i, j), i, j = 0 … m−1, of
 // |sgn(a[i] − a[j]) − sgn(b[i] − b[j])|: a pair ordered oppositely adds 4
@@ -19,11 +17,11 @@ double KemenyDistance(const double* a, const double* b, I m) {
   double sum = 0;
   for (I i = 0; i < m; ++i) {
     for (I j = 0; j < m; ++j) {
-      const int d = detail::Sign(a[i] - a[j]) - detail::Sign(b[i] - b[j]);
+      const int d = SignOfDifference(a[i] - a[j]) - SignOfDifference(b[i] - b[j]);
       sum += d < 0 ? -d : d;
     }
   }
   return sum;
 }
 
-}  // namespace consensus
+}  // namespace numcore

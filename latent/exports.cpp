@@ -1,0 +1,43 @@
+// Exported shims of the factor-analysis library: each checks its
+// arguments, calls the internal function and keeps every exception inside
+// (an exhausted heap reports kNoMemory).
+#include "latent/factor.hpp"
+#include "numcore/boundary.hpp"
+#include "numcore/matrix.hpp"
+#include "numcore/ranking.hpp"
+#include "statsuite/latent.h"
+
+namespace {
+bool ValidOrder(short n) { return n >= 1 && numcore::WithinMatrixLimit(n, n); }
+}  // namespace
+
+extern "C" {
+
+short Reduction(const double* R, double* Rr, short n, short method) {
+  if (!ValidOrder(n)) return numcore::kDomain;
+  return numcore::GuardStatus([&] { return latent::Reduction(R, Rr, n, method); });
+}
+
+short PrincipalFactor(const double* R, short n, double* F, short* nf) {
+  *nf = 0;
+  if (!ValidOrder(n)) return numcore::kDomain;
+  return numcore::GuardStatus([&] { return latent::PrincipalFactor(R, n, F, nf); });
+}
+
+void PercentOfVariance(const double* R, short n, const double* F, double* pct, short nf) {
+  latent::PercentOfVariance(R, n, F, pct, nf);
+}
+
+short Varimax(double* F, short n, short m) {
+  if (n < 1 || m < 1 || !numcore::WithinMatrixLimit(n, m)) return numcore::kDomain;
+  return numcore::GuardStatus([&] { return latent::Varimax(F, n, m); });
+}
+
+short MaximumLikelihood(const double* R, short n, double* F, double* h, short k, short* nf) {
+  if (!ValidOrder(n)) return numcore::kDomain;
+  return numcore::GuardStatus([&] { return latent::MaximumLikelihood(R, n, F, h, k, nf); });
+}
+
+double VectorSum(const double* x, short n) { return numcore::VectorSum(x, n); }
+
+}  // extern "C"
