@@ -1,6 +1,8 @@
 // Exported shims of the trend-fitting library: each checks its arguments,
 // calls the internal function and keeps every exception inside (an
 // exhausted heap reports kNoMemory).
+#include <cstddef>
+
 #include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 #include "statsuite/trendfit.h"
@@ -12,6 +14,8 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
                                  double* V) {
   if (m < 1 || n < 1 || !numcore::WithinMatrixLimit(m, n) || !numcore::WithinMatrixLimit(n, n))
     return numcore::kDomain;
+  // A NaN or an infinity makes every sum of products meaningless.
+  if (numcore::AnyNonFinite(A, static_cast<std::ptrdiff_t>(m) * n)) return numcore::kDomain;
   return numcore::GuardStatus(
       [&] { return trendfit::SingularValueDecomposition(A, m, n, U, S, V); });
 }

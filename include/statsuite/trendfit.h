@@ -7,7 +7,12 @@
  * inverted is singular to the absolute tolerance 1e-6 (or its inverse
  * overflowed), or an argument is outside its range; -3 the eigen-
  * decomposition did not converge within its rotation limit.  No function
- * keeps state; all may run on several threads at once on distinct arrays. */
+ * keeps state; all may run on several threads at once on distinct arrays.
+ *
+ * NaN and infinities: a NaN or infinite element of the matrix given to
+ * SingularValueDecomposition makes every sum of products meaningless; the
+ * call returns -2 with nothing written.  Weights reads no floating-point
+ * argument. */
 #ifndef STATSUITE_TRENDFIT_H
 #define STATSUITE_TRENDFIT_H
 
@@ -26,8 +31,9 @@ extern "C" {
  * scratch of the inversion fails: S and V are then complete and U is not
  * meaningful); -2 when S·Vᵀ is singular, that is A is rank-deficient (in
  * particular m < n): S and V are then complete but U is not meaningful;
- * -2 also for m < 1, n < 1 or a
- * matrix over 32,767 elements (nothing written); -3 when the eigen-
+ * -2 also for m < 1, n < 1, a
+ * matrix over 32,767 elements or a NaN or infinite element of A (nothing
+ * written); -3 when the eigen-
  * decomposition reaches its rotation limit (S and V then hold its state,
  * U is not written). */
 short SingularValueDecomposition(const double* A, short m, short n, double* U, double* S,

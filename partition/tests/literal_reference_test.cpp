@@ -12,6 +12,7 @@
 
 #include "numcore/matrix.hpp"
 #include "partition/distance.hpp"
+#include "partition/hierarchical.hpp"
 #include "statsuite/partition.h"
 
 namespace {
@@ -151,8 +152,10 @@ TEST(LiteralReference, HierarchicalMergeListsAreBitIdentical) {
       const auto data = TiedData(rng, m, p, code >= 7 && code <= 10);
       std::vector<int> f1(m - 1), s1(m - 1), f2(m - 1), s2(m - 1);
       std::vector<double> v1(m - 1), v2(m - 1);
-      const int st1 = ward ? Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
-                           : King(data.data(), m, p, code, f1.data(), s1.data(), v1.data());
+      // The internal routines: the exports refuse NaN data before they run.
+      const int st1 = ward ? partition::Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
+                           : partition::King(data.data(), m, p, code, f1.data(), s1.data(),
+                                             v1.data());
       const int st2 = LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
       ASSERT_EQ(st1, st2) << "trial " << trial << " code " << code;
       if (st1 != 0) continue;
@@ -204,8 +207,10 @@ TEST(LiteralReference, CachedRowMinimaFollowTheFullScan) {
       const int code = ward ? -1 : (trial / 2) % 7;
       std::vector<int> f1(m - 1), s1(m - 1), f2(m - 1), s2(m - 1);
       std::vector<double> v1(m - 1), v2(m - 1);
-      const int st1 = ward ? Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
-                           : King(data.data(), m, p, code, f1.data(), s1.data(), v1.data());
+      // The internal routines: the exports refuse NaN data before they run.
+      const int st1 = ward ? partition::Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
+                           : partition::King(data.data(), m, p, code, f1.data(), s1.data(),
+                                             v1.data());
       const int st2 = LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
       ASSERT_EQ(st1, st2) << "m " << m << " trial " << trial << " code " << code;
       if (st1 != 0) continue;

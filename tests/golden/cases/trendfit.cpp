@@ -29,6 +29,8 @@ GOLDEN(trendfit, SingularValueDecomposition) {
       {"1x1", {-3.0}, 1, 1},
       {"zero 3x2", Matrix(6, 0.0), 3, 2},
       {"grid 40x8", lcg.Values(320, -4, 4), 40, 8},
+      {"NaN in A", {2.0, 1.0, 0.5, __builtin_nan(""), 1.5, 2.5}, 3, 2},
+      {"+Inf in A", {2.0, 1.0, 0.5, 3.0, 1.5, __builtin_inf()}, 3, 2},
   };
   for (const auto& c : cases) {
     Matrix U(static_cast<size_t>(c.m) * c.n, kUnset), S(static_cast<size_t>(c.n) * c.n, kUnset),
