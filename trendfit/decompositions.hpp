@@ -8,4 +8,10 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
                                  double* V);
 short Weights(short h, short d, double* G, double* W);
 
+// S (diagonal, decreasing) and V of A by one-sided Jacobi rotations of A,
+// the route SingularValueDecomposition takes where the eigenvalues of AᵀA
+// cannot give every singular value to 1e-12·σ₀; the tests' accurate
+// reference.  0, or kNoConvergence.
+short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S, double* V);
+
 }  // namespace trendfit

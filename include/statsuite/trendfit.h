@@ -27,6 +27,14 @@ extern "C" {
  * residuals), V (n x n) with the right singular vectors as columns (column k
  * belongs to σk, sign as the rotations leave it) and U (m x n) = A·(S·Vᵀ)⁻¹.
  * An eigenvalue of AᵀA that rounding leaves below 0 gives σ = 0.
+ * Accuracy: every σk is within 1e-12·σ0 of the exact value.  AᵀA squares
+ * the condition number, so where the error bound of its eigenvalues (the
+ * residual off-diagonal part plus (m + 8n)·ε·‖A‖²_F) does not secure that
+ * (a wide spread of singular values, a rank-deficient A), S and V come
+ * instead from one-sided Jacobi rotations of A itself: S is then diagonal
+ * (zeros off the diagonal, the first of equal σ first), a zero singular
+ * value is a rounding residue of a few ε·σ0 rather than 0, and U is formed
+ * as above.
  * Returns 0; -1 on allocation failure (nothing written, except when the
  * scratch of the inversion fails: S and V are then complete and U is not
  * meaningful); -2 when S·Vᵀ is singular, that is A is rank-deficient (in
