@@ -2,9 +2,12 @@
 // the strict ranking of the objects closest to all the experts (mean).
 #include "consensus/kemeny.hpp"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "consensus/column_ranks.hpp"
 #include "consensus/permutation_walk.hpp"
@@ -16,27 +19,101 @@ namespace consensus {
 
 namespace {
 
-// Total Kemeny distance of the ranking r to the k columns of X, l in order.
-double TotalDistance(const double* r, const double* X, short m, short k) {
-  double total = 0;
-  for (short l = 0; l < k; ++l) total += numcore::KemenyDistance(r, X + At(0, l, m), m);
-  return total;
+// The Kemeny distances between all pairs of columns of X (m × k), into
+// dist (k × k, symmetric, zero diagonal), each pair once: through the pair
+// sign bits (encoding k·m²/2 pairs, then m²/64 words a pair) or, for
+// columns without NaN, through dense ranks (about m·log₂m Fenwick steps a
+// pair), whichever costs less by the measured rates below; the bits only
+// within bits_budget bytes; with NaN beyond it, the direct double loop.
+// Every route gives KemenyDistance's whole numbers exactly.
+void ColumnDistances(const double* X, short m, short k, std::size_t bits_budget,
+                     std::vector<double>& dist) {
+  dist.assign(static_cast<std::size_t>(k) * k, 0.0);
+  const numcore::PairSignBits code(m);
+  const std::size_t words = code.Words();
+  const bool nan = numcore::AnyNaN(X, static_cast<std::ptrdiff_t>(m) * k);
+  const double pairs = 0.5 * k * (k - 1.0), mm = static_cast<double>(m) * m;
+  const double bits_cost = k * mm + pairs * mm / 64;
+  const double ranks_cost = 4.5 * pairs * m * std::log2(m + 1.0);
+  if (words * k * sizeof(std::uint64_t) <= bits_budget && (nan || bits_cost <= ranks_cost)) {
+    std::vector<std::uint64_t> bits(words * k);
+    for (short l = 0; l < k; ++l) code.Encode(X + At(0, l, m), bits.data() + words * l);
+    for (short j = 0; j < k; ++j)
+      for (short l = static_cast<short>(j + 1); l < k; ++l)
+        dist[At(j, l, k)] = dist[At(l, j, k)] =
+            code.Distance(bits.data() + words * j, bits.data() + words * l);
+    return;
+  }
+  if (nan) {
+    for (short j = 0; j < k; ++j)
+      for (short l = static_cast<short>(j + 1); l < k; ++l)
+        dist[At(j, l, k)] = dist[At(l, j, k)] =
+            numcore::KemenyDistance(X + At(0, j, m), X + At(0, l, m), m);
+    return;
+  }
+  std::vector<std::int32_t> rank(static_cast<std::size_t>(m) * k), order(rank.size()),
+      groups(k), tree, count;
+  std::vector<long long> tied(k);
+  for (short l = 0; l < k; ++l) {
+    groups[l] = numcore::RankedKemeny::DenseRanks(X + At(0, l, m), m, &rank[At(0, l, m)],
+                                                  &order[At(0, l, m)]);
+    tied[l] = numcore::RankedKemeny::TiedPairs(&rank[At(0, l, m)], m, groups[l], count);
+  }
+  for (short j = 0; j < k; ++j)
+    for (short l = static_cast<short>(j + 1); l < k; ++l)
+      dist[At(j, l, k)] = dist[At(l, j, k)] = numcore::RankedKemeny::Distance(
+          &rank[At(0, j, m)], &order[At(0, j, m)], tied[j], &rank[At(0, l, m)], groups[l],
+          tied[l], m, tree, count);
+}
+
+// Chooses the column whose total over dist's row (added in column order,
+// as the direct sum over the columns adds them) is the first smallest.
+short ChooseMedian(const double* X, short m, short k, const std::vector<double>& dist,
+                   double* out) {
+  short chosen = 0;
+  double best = 0;
+  for (short j = 0; j < k; ++j) {
+    double total = 0;
+    for (short l = 0; l < k; ++l) total += dist[At(j, l, k)];
+    if (j == 0 || total < best) {
+      chosen = j;
+      best = total;
+    }
+  }
+  for (short i = 0; i < m; ++i) out[i] = X[At(i, chosen, m)];
+  return static_cast<short>(chosen + 1);
+}
+
+// The direct form, which needs no scratch: every column's total summed
+// afresh over all ordered pairs.
+short DirectMedian(const double* X, short m, short k, double* out) {
+  short chosen = 0;
+  double best = 0;
+  for (short j = 0; j < k; ++j) {
+    double total = 0;
+    for (short l = 0; l < k; ++l)
+      total += numcore::KemenyDistance(X + At(0, j, m), X + At(0, l, m), m);
+    if (j == 0 || total < best) {
+      chosen = j;
+      best = total;
+    }
+  }
+  for (short i = 0; i < m; ++i) out[i] = X[At(i, chosen, m)];
+  return static_cast<short>(chosen + 1);
 }
 
 }  // namespace
 
-short KemenyMedian(const double* X, short m, short k, double* out) {
-  short chosen = 0;
-  double best = 0;
-  for (short j = 0; j < k; ++j) {
-    const double total = TotalDistance(X + At(0, j, m), X, m, k);
-    if (j == 0 || total < best) {
-      chosen = j;
-      best = total;
-      for (short i = 0; i < m; ++i) out[i] = X[At(i, j, m)];
-    }
+// Without memory for the pairwise distances the direct form gives the same
+// result, more slowly, so the median never fails for want of scratch.
+short KemenyMedian(const double* X, short m, short k, double* out, std::size_t bits_budget) {
+  try {
+    std::vector<double> dist;
+    ColumnDistances(X, m, k, bits_budget, dist);
+    return ChooseMedian(X, m, k, dist, out);
+  } catch (const std::bad_alloc&) {
+    return DirectMedian(X, m, k, out);
   }
-  return static_cast<short>(chosen + 1);
 }
 
 // A strict candidate orders every pair, so its total is twice the sum over

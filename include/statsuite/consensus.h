@@ -52,8 +52,12 @@ double Concord(const double* X, short m, short k);
  * Σ over all ordered pairs (i, j) of |sgn(aᵢ − aⱼ) − sgn(bᵢ − bⱼ)|: 4 for a
  * pair ordered oppositely, 2 for a pair tied in one ranking only.  Copies
  * the chosen column into out and returns the 1-based number of that expert
- * (1 for the first).  Needs no scratch, so −1 does not occur; −2 for m < 1
- * or k < 1, or a NaN in X (out untouched). */
+ * (1 for the first).  Each pair of columns is compared once, in
+ * O(m log m) or O(m²/64) (181 × 181, 1000 × 32 and 16383 × 2 take
+ * milliseconds); without memory for that scratch (the pairs' sign bits or
+ * the columns' ranks, at most about 32 MB, and k² distances) the same result
+ * comes from the direct sum over all ordered pairs, in O(k²m²), so −1 does
+ * not occur.  −2 for m < 1 or k < 1, or a NaN in X (out untouched). */
 short KemenyMedian(const double* X, short m, short k, double* out);
 
 /* Kemeny mean: the strict ranking 1 … m of the objects with the smallest
