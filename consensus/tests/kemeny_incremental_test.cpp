@@ -19,7 +19,7 @@ TEST(KemenyIncremental, SameFirstBestRankingAsTheLiteralSearch) {
   std::mt19937 gen(11);
   struct Shape {
     int trials, mLo, mHi;
-  } shapes[] = {{1500, 1, 5}, {120, 6, 7}, {4, 8, 8}};
+  } shapes[] = {{1500, 1, 5}, {120, 6, 7}, {4, 8, 8}, {1, 9, 9}};
   for (const auto& shape : shapes) {
     for (int trial = 0; trial < shape.trials; ++trial) {
       const short m = static_cast<short>(std::uniform_int_distribution<int>(shape.mLo, shape.mHi)(gen));
@@ -29,6 +29,7 @@ TEST(KemenyIncremental, SameFirstBestRankingAsTheLiteralSearch) {
       std::vector<double> x(static_cast<std::size_t>(m) * k);
       for (auto& v : x) v = value(gen);
       if (trial % 9 == 4) x[trial % x.size()] = std::nan("");
+      if (trial % 11 == 5) x[(trial / 11) % x.size()] = trial % 2 ? INFINITY : -0.0;
       std::vector<double> fast(m, -1), literal(m, -2);
       ASSERT_EQ(consensus::KemenyMean(x.data(), m, k, fast.data()), 0);
       ASSERT_EQ(consensus_test::KemenyMeanLiteral(x.data(), m, k, literal.data()), 0);

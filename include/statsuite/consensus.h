@@ -67,10 +67,13 @@ short KemenyMedian(const double* X, short m, short k, double* out);
  * out (out[i] the consensus rank of object i).  So a tie among all
  * candidates (for example cyclic columns) gives the identity.
  * Running time grows as m!·m (independent of k once the pair costs are
- * tabulated; each candidate's total is updated from the previous one):
- * m = 10 (3,628,800 candidates) takes about a tenth of a second, m = 11
- * one to two seconds, m = 12 under twenty seconds; m >= 13 is impractical (the
- * call runs for minutes or more and cannot be interrupted).
+ * tabulated; each candidate's total is updated from the previous one); from
+ * m = 9 on, the m·(m − 1) branches below the search's top two levels run on
+ * up to 8 threads (as many as the processor offers), with the same result:
+ * m = 10 (3,628,800 candidates) takes about 10 ms, m = 11 about 0.1 s,
+ * m = 12 about one second on 8 cores (about 9 s on one); m >= 13 is
+ * impractical (the call runs for ten seconds to minutes and cannot be
+ * interrupted).
  * Returns 0, −1 or −2 (m < 1 or k < 1, or a NaN in X; out untouched). */
 short KemenyMean(const double* X, short m, short k, double* out);
 
