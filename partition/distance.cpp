@@ -95,7 +95,8 @@ void GatherProfile(const double* work, int h, int p, int i, double* x) {
   for (int v = 0; v < p; ++v) x[v] = work[static_cast<long>(v) * h + i];
 }
 
-int ProfileDistance(double* x, double* y, const double* V, int p, int code, double* out) {
+int ProfileDistance(const double* x, const double* y, const double* V, int p, int code,
+                    double* out) {
   switch (code) {
     case kEuclidean:
       *out = EuclideanDistance(x, y, p);

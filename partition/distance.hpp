@@ -29,10 +29,11 @@ int CovarianceMatrix(const double* data, double* cov, int m, int p);
 // Copies row i of an h-row working matrix with p columns into x.
 void GatherProfile(const double* work, int h, int p, int i, double* x);
 
-// The measure of `code` between profiles x and y of p values (both may be
-// overwritten).  V is the p × p inverse covariance matrix, read by code 2
+// The measure of `code` between profiles x and y of p values (neither is
+// written).  V is the p × p inverse covariance matrix, read by code 2
 // only.  Writes the distance to *out; 0, or −1 on allocation failure.
-int ProfileDistance(double* x, double* y, const double* V, int p, int code, double* out);
+int ProfileDistance(const double* x, const double* y, const double* V, int p, int code,
+                    double* out);
 
 // Fills the h × h matrix dist[i·h + k] = distance from profile i to
 // profile k of the working matrix.  0, or −1 on allocation failure.
