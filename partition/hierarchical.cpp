@@ -13,7 +13,9 @@
 // ascending order, which removing a position preserves.  Each row caches
 // the column of its first minimum, so a step scans one value per row
 // instead of the whole triangle; a merge rescans only the rows whose
-// cached column changed or went away.
+// cached column changed or went away.  Under the rank distances each
+// cluster's ranks are formed once, when its profile is made, instead of at
+// every distance.
 #include "partition/hierarchical.hpp"
 
 #include <algorithm>
@@ -169,8 +171,11 @@ int Refresh(Agglomeration& g, int pos, PairValue value) {
   return 0;
 }
 
-template <class PairValue>
-int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, PairValue value) {
+// on_merge(slot) is told of each merged cluster before its distances are
+// recomputed.
+template <class PairValue, class OnMerge>
+int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, PairValue value,
+                OnMerge on_merge) {
   int status = Refresh(g, -1, value);
   if (status != 0) return status;
   g.ScanAllRows();
@@ -184,6 +189,7 @@ int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, P
     const int removed = g.Live()[l];
     g.Merge(j, l);
     if (i + 2 < m) {
+      on_merge(g.Live()[j]);
       status = Refresh(g, j, value);
       if (status != 0) return status;
       g.UpdateRowMinima(j, removed);
@@ -204,15 +210,21 @@ int King(const double* data, int m, int p, int code, int* first, int* second, do
     if (status != 0) return status;
   }
   Agglomeration g(data, m, p);
-  std::vector<double> x(p + 1), y(p + 1);
+  if (IsRankCode(code)) {
+    // Each cluster's ranks are formed once, when its profile is made.
+    std::vector<RankedProfile> ranked(m);
+    for (int e = 0; e < m; ++e) RankProfile(g.Profile(e), p, code, &ranked[e]);
+    auto value = [&](int lower, int upper, double* out) {
+      *out = RankedDistance(ranked[lower], ranked[upper], p, code);
+      return 0;
+    };
+    auto on_merge = [&](int slot) { RankProfile(g.Profile(slot), p, code, &ranked[slot]); };
+    return Agglomerate(g, m, first, second, dist, value, on_merge);
+  }
   auto value = [&](int lower, int upper, double* out) {
-    for (int v = 0; v < p; ++v) {
-      x[v] = g.Profile(lower)[v];
-      y[v] = g.Profile(upper)[v];
-    }
-    return ProfileDistance(x.data(), y.data(), inverse.data(), p, code, out);
+    return ProfileDistance(g.Profile(lower), g.Profile(upper), inverse.data(), p, code, out);
   };
-  return Agglomerate(g, m, first, second, dist, value);
+  return Agglomerate(g, m, first, second, dist, value, [](int) {});
 }
 
 int Ward(const double* data, int m, int p, int* first, int* second, double* criterion) {
@@ -223,7 +235,7 @@ int Ward(const double* data, int m, int p, int* first, int* second, double* crit
     *out = EuclideanDistance(g.Profile(lower), g.Profile(upper), p) * nj * nl / (nj + nl);
     return 0;
   };
-  return Agglomerate(g, m, first, second, criterion, value);
+  return Agglomerate(g, m, first, second, criterion, value, [](int) {});
 }
 
 }  // namespace partition
