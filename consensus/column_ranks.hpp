@@ -1,7 +1,7 @@
 // Midranks of each expert's column of a judgement matrix.
 #pragma once
 
-#include <cstddef>
+#include "numcore/matrix.hpp"
 
 namespace consensus {
 
@@ -13,6 +13,6 @@ double RankColumns(const double* X, short m, short k, double* ranks, short* perm
                    double* scratch);
 
 // Flat index of element (i, j) of a matrix with m rows.
-inline std::size_t At(std::size_t i, std::size_t j, std::size_t m) { return i + j * m; }
+using numcore::At;
 
 }  // namespace consensus

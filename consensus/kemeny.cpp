@@ -2,96 +2,122 @@
 // the strict ranking of the objects closest to all the experts (mean).
 #include "consensus/kemeny.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "consensus/column_ranks.hpp"
-#include "consensus/kemeny_distance.hpp"
+#include "consensus/permutation_walk.hpp"
+#include "numcore/boundary.hpp"
+#include "numcore/kemeny_distance.hpp"
 #include "statsuite/consensus.h"
 
 namespace consensus {
 
 namespace {
 
-// Total Kemeny distance of the ranking r to the k columns of X, l in order.
-double TotalDistance(const double* r, const double* X, short m, short k) {
-  double total = 0;
-  for (short l = 0; l < k; ++l) total += KemenyDistance(r, X + At(0, l, m), m);
-  return total;
+// The Kemeny distances between all pairs of columns of X (m × k), into
+// dist (k × k, symmetric, zero diagonal), each pair once: through the pair
+// sign bits (encoding k·m²/2 pairs, then m²/64 words a pair) or, for
+// columns without NaN, through dense ranks (about m·log₂m Fenwick steps a
+// pair), whichever costs less by the measured rates below; the bits only
+// within bits_budget bytes; with NaN beyond it, the direct double loop.
+// Every route gives KemenyDistance's whole numbers exactly.
+void ColumnDistances(const double* X, short m, short k, std::size_t bits_budget,
+                     std::vector<double>& dist) {
+  dist.assign(static_cast<std::size_t>(k) * k, 0.0);
+  const numcore::PairSignBits code(m);
+  const std::size_t words = code.Words();
+  const bool nan = numcore::AnyNaN(X, static_cast<std::ptrdiff_t>(m) * k);
+  const double pairs = 0.5 * k * (k - 1.0), mm = static_cast<double>(m) * m;
+  const double bits_cost = k * mm + pairs * mm / 64;
+  const double ranks_cost = 4.5 * pairs * m * std::log2(m + 1.0);
+  if (words * k * sizeof(std::uint64_t) <= bits_budget && (nan || bits_cost <= ranks_cost)) {
+    std::vector<std::uint64_t> bits(words * k);
+    for (short l = 0; l < k; ++l) code.Encode(X + At(0, l, m), bits.data() + words * l);
+    for (short j = 0; j < k; ++j)
+      for (short l = static_cast<short>(j + 1); l < k; ++l)
+        dist[At(j, l, k)] = dist[At(l, j, k)] =
+            code.Distance(bits.data() + words * j, bits.data() + words * l);
+    return;
+  }
+  if (nan) {
+    for (short j = 0; j < k; ++j)
+      for (short l = static_cast<short>(j + 1); l < k; ++l)
+        dist[At(j, l, k)] = dist[At(l, j, k)] =
+            numcore::KemenyDistance(X + At(0, j, m), X + At(0, l, m), m);
+    return;
+  }
+  std::vector<std::int32_t> rank(static_cast<std::size_t>(m) * k), order(rank.size()),
+      groups(k), tree, count;
+  std::vector<long long> tied(k);
+  for (short l = 0; l < k; ++l) {
+    groups[l] = numcore::RankedKemeny::DenseRanks(X + At(0, l, m), m, &rank[At(0, l, m)],
+                                                  &order[At(0, l, m)]);
+    tied[l] = numcore::RankedKemeny::TiedPairs(&rank[At(0, l, m)], m, groups[l], count);
+  }
+  for (short j = 0; j < k; ++j)
+    for (short l = static_cast<short>(j + 1); l < k; ++l)
+      dist[At(j, l, k)] = dist[At(l, j, k)] = numcore::RankedKemeny::Distance(
+          &rank[At(0, j, m)], &order[At(0, j, m)], tied[j], &rank[At(0, l, m)], groups[l],
+          tied[l], m, tree, count);
 }
 
-// Visits every permutation of p[0 … m−1] in place, the identity first: at
-// level L each of L passes descends to level L − 1 and then (except after
-// the last) exchanges p[i] with p[L−1] and reverses p[0 … L−2].  At each
-// leaf score(p) is compared with the best total so far; a strictly smaller
-// total replaces it and the candidate is copied into out.  All of the
-// search state lives in this object, one per call.
-template <class Score>
-class PermutationSearch {
- public:
-  PermutationSearch(double* p, short m, double* out, Score score)
-      : p_(p), m_(m), out_(out), score_(score) {
-    for (short i = 0; i < m; ++i) out_[i] = p_[i] = i + 1;
-    best_ = score_(p_);
-  }
-  void Run() { Visit(m_); }
-
- private:
-  void Visit(short level) {
-    if (level <= 1) {
-      const double t = score_(p_);
-      if (t < best_) {
-        best_ = t;
-        for (short i = 0; i < m_; ++i) out_[i] = p_[i];
-      }
-      return;
-    }
-    for (short i = 0; i < level; ++i) {
-      Visit(static_cast<short>(level - 1));
-      if (i < level - 1) {
-        const double t = p_[i];
-        p_[i] = p_[level - 1];
-        p_[level - 1] = t;
-        for (short a = 0, b = static_cast<short>(level - 2); a < b; ++a, --b) {
-          const double u = p_[a];
-          p_[a] = p_[b];
-          p_[b] = u;
-        }
-      }
-    }
-  }
-
-  double* p_;
-  short m_;
-  double* out_;
-  Score score_;
-  double best_;
-};
-
-}  // namespace
-
-short KemenyMedian(const double* X, short m, short k, double* out) {
+// Chooses the column whose total over dist's row (added in column order,
+// as the direct sum over the columns adds them) is the first smallest.
+short ChooseMedian(const double* X, short m, short k, const std::vector<double>& dist,
+                   double* out) {
   short chosen = 0;
   double best = 0;
   for (short j = 0; j < k; ++j) {
-    const double total = TotalDistance(X + At(0, j, m), X, m, k);
+    double total = 0;
+    for (short l = 0; l < k; ++l) total += dist[At(j, l, k)];
     if (j == 0 || total < best) {
       chosen = j;
       best = total;
-      for (short i = 0; i < m; ++i) out[i] = X[At(i, j, m)];
     }
   }
+  for (short i = 0; i < m; ++i) out[i] = X[At(i, chosen, m)];
   return static_cast<short>(chosen + 1);
 }
 
-short KemenyMeanLiteral(const double* X, short m, short k, double* out) {
-  std::unique_ptr<double[]> p(new (std::nothrow) double[m]);
-  if (!p) return -1;
-  auto score = [X, m, k](const double* r) { return TotalDistance(r, X, m, k); };
-  PermutationSearch<decltype(score)> search(p.get(), m, out, score);
-  search.Run();
-  return 0;
+// The direct form, which needs no scratch: every column's total summed
+// afresh over all ordered pairs.
+short DirectMedian(const double* X, short m, short k, double* out) {
+  short chosen = 0;
+  double best = 0;
+  for (short j = 0; j < k; ++j) {
+    double total = 0;
+    for (short l = 0; l < k; ++l)
+      total += numcore::KemenyDistance(X + At(0, j, m), X + At(0, l, m), m);
+    if (j == 0 || total < best) {
+      chosen = j;
+      best = total;
+    }
+  }
+  for (short i = 0; i < m; ++i) out[i] = X[At(i, chosen, m)];
+  return static_cast<short>(chosen + 1);
+}
+
+}  // namespace
+
+// Without memory for the pairwise distances the direct form gives the same
+// result, more slowly, so the median never fails for want of scratch.
+short KemenyMedian(const double* X, short m, short k, double* out, std::size_t bits_budget) {
+  try {
+    std::vector<double> dist;
+    ColumnDistances(X, m, k, bits_budget, dist);
+    return ChooseMedian(X, m, k, dist, out);
+  } catch (const std::bad_alloc&) {
+    return DirectMedian(X, m, k, out);
+  }
 }
 
 // A strict candidate orders every pair, so its total is twice the sum over
@@ -100,116 +126,219 @@ short KemenyMeanLiteral(const double* X, short m, short k, double* out) {
 //   above(i, j) = Σₗ | 1 − sgn(X[i,l] − X[j,l])|  when p[i] > p[j].
 // Every term is a small whole number, so the total (kept as an integer)
 // equals the literal sum of Kemeny distances exactly.  The candidates are
-// visited in the same order as by PermutationSearch, through the same
-// exchanges; an exchange reverses only the pairs listed at Exchange, so the
-// total is updated by their cost changes instead of being summed afresh,
-// and the search picks the same first best ranking.
+// visited in the order of WalkPermutations; an exchange reverses only the
+// pairs listed at Exchange, so the total is updated by their cost changes
+// instead of being summed afresh, and the search picks the same first best
+// ranking as scoring every candidate afresh would.
+//
+// The walk's branches below its top two levels are independent searches
+// once their starting arrangement is known, and that arrangement follows
+// from the fixed effect of a whole sub-walk on the entries' positions; so
+// the branches run on several threads, each keeping its own first best,
+// and the first branch (in visiting order) with the smallest best wins:
+// the same ranking as the single walk.
 namespace {
 
-class IncrementalSearch {
+// The pair tables: cost[i·m + j] the cost of entry i standing before j
+// (below for i < j, above for i > j), flip[i·m + j] the change of the total
+// when i goes from before j to after it (flip[j·m + i] = −flip[i·m + j]).
+struct PairCosts {
+  short m;
+  const std::int64_t* cost;
+  const std::int32_t* flip;
+};
+
+class BranchSearch {
  public:
-  IncrementalSearch(double* p, short m, double* out, const long long* below,
-                    const long long* above, short* pos)
-      : p_(p), m_(m), out_(out), below_(below), above_(above), pos_(pos) {
+  // p and pos hold m and m + 1 entries of scratch, best_p m.
+  BranchSearch(const PairCosts& t, short* p, short* pos, short* best_p)
+      : t_(t), p_(p), pos_(pos), best_p_(best_p) {}
+
+  // Starts from the arrangement `start` (values 1 … m) and walks the
+  // arrangements of its first `level` entries.
+  void Run(const short* start, short level) {
+    const short m = t_.m;
     for (short i = 0; i < m; ++i) {
-      out_[i] = p_[i] = i + 1;
-      pos_[i + 1] = i;
+      p_[i] = start[i];
+      pos_[start[i]] = i;
     }
     total_ = 0;
     for (short i = 0; i < m; ++i)
       for (short j = static_cast<short>(i + 1); j < m; ++j)
-        total_ += p_[i] < p_[j] ? below_[At(i, j, m)] : above_[At(i, j, m)];
-    best_ = total_;
+        total_ += p_[i] < p_[j] ? t_.cost[At(j, i, m)] : t_.cost[At(i, j, m)];
+    found_ = false;
+    auto leaf = [this] { Leaf(); };
+    auto exchange = [this](short a, short b) { Exchange(a, b); };
+    WalkPermutations(level, leaf, exchange);
   }
-  void Run() { Visit(m_); }
+  bool found() const { return found_; }
+  std::int64_t best() const { return best_; }
 
  private:
-  // The pair of entries x, y changes its order: its cost changes from one
-  // table to the other (read before the exchange).
-  void Flip(short x, short y) {
-    const short i = x < y ? x : y, j = x < y ? y : x;
-    const long long change = above_[At(i, j, m_)] - below_[At(i, j, m_)];
-    total_ += p_[i] < p_[j] ? change : -change;
-  }
-  // Exchanging the values va and vb of entries a and b reverses the pair
-  // (a, b) and the pairs of a and of b with each entry whose value lies
-  // strictly between va and vb; every other pair keeps its order.
+  // Exchanging the values of entries a and b (a holding the smaller one)
+  // reverses the pair (a, b) and the pairs of a and of b with each entry z
+  // whose value lies strictly between; every other pair keeps its order.
   void Exchange(short a, short b) {
     if (a == b) return;
-    const int va = static_cast<int>(p_[a]), vb = static_cast<int>(p_[b]);
-    const int lo = va < vb ? va : vb, hi = va < vb ? vb : va;
-    for (int v = lo + 1; v < hi; ++v) {
-      Flip(a, pos_[v]);
-      Flip(b, pos_[v]);
+    if (p_[a] > p_[b]) {
+      const short t = a;
+      a = b;
+      b = t;
     }
-    Flip(a, b);
-    const double t = p_[a];
-    p_[a] = p_[b];
-    p_[b] = t;
+    const short m = t_.m;
+    const int va = p_[a], vb = p_[b];
+    const std::int32_t* fa = t_.flip + static_cast<std::ptrdiff_t>(a) * m;
+    const std::int32_t* fb = t_.flip + static_cast<std::ptrdiff_t>(b) * m;
+    std::int64_t change = fa[b];
+    for (int v = va + 1; v < vb; ++v) {
+      const short z = pos_[v];
+      change += fa[z] - fb[z];
+    }
+    total_ += change;
+    p_[a] = static_cast<short>(vb);
+    p_[b] = static_cast<short>(va);
     pos_[va] = b;
     pos_[vb] = a;
   }
-  void Visit(short level) {
-    if (level <= 1) {
-      if (total_ < best_) {
-        best_ = total_;
-        for (short i = 0; i < m_; ++i) out_[i] = p_[i];
-      }
-      return;
-    }
-    for (short i = 0; i < level; ++i) {
-      Visit(static_cast<short>(level - 1));
-      if (i < level - 1) {
-        Exchange(i, static_cast<short>(level - 1));
-        for (short a = 0, b = static_cast<short>(level - 2); a < b; ++a, --b) Exchange(a, b);
-      }
+  void Leaf() {
+    if (!found_ || total_ < best_) {
+      found_ = true;
+      best_ = total_;
+      for (short i = 0; i < t_.m; ++i) best_p_[i] = p_[i];
     }
   }
 
-  double* p_;
-  short m_;
-  double* out_;
-  const long long* below_;
-  const long long* above_;
+  PairCosts t_;
+  short* p_;
   short* pos_;  // pos_[v]: the entry holding value v (1 … m)
-  long long total_;
-  long long best_;
+  short* best_p_;
+  std::int64_t total_ = 0, best_ = 0;
+  bool found_ = false;
 };
+
+// The effect of a whole walk of the first `level` entries on their
+// positions: entry t of the final arrangement comes from entry
+// effect[t] of the starting one.
+std::vector<short> WalkEffect(short level) {
+  std::vector<short> e(level);
+  for (short t = 0; t < level; ++t) e[t] = t;
+  if (level <= 1) return e;
+  const std::vector<short> inner = WalkEffect(static_cast<short>(level - 1));
+  std::vector<short> tmp(level);
+  for (short i = 0; i < level; ++i) {
+    for (short t = 0; t < level - 1; ++t) tmp[t] = e[inner[t]];
+    for (short t = 0; t < level - 1; ++t) e[t] = tmp[t];
+    if (i < level - 1) {
+      std::swap(e[i], e[level - 1]);
+      for (short a = 0, b = static_cast<short>(level - 2); a < b; ++a, --b) std::swap(e[a], e[b]);
+    }
+  }
+  return e;
+}
+
+constexpr unsigned kMaxThreads = 8;
 
 }  // namespace
 
-short KemenyMean(const double* X, short m, short k, double* out) {
+short KemenyMean(const double* X, short m, short k, double* out, short parallel_from) {
   const std::size_t cells = static_cast<std::size_t>(m) * m;
-  std::unique_ptr<double[]> p(new (std::nothrow) double[m]);
-  std::unique_ptr<short[]> pos(new (std::nothrow) short[m + 1]);
-  std::unique_ptr<long long[]> below(new (std::nothrow) long long[cells]);
-  std::unique_ptr<long long[]> above(new (std::nothrow) long long[cells]);
-  if (!p || !pos || !below || !above) return -1;
+  // Branches: the m·(m − 1) sub-walks below the top two levels, or one
+  // walk of everything.
+  const bool split = m >= parallel_from && m >= 3;
+  const std::size_t branches = split ? static_cast<std::size_t>(m) * (m - 1) : 1;
+  // Each thread walks in its own block of p and pos, apart from the other
+  // threads' by whole cache lines; each branch keeps its best arrangement.
+  const unsigned hardware = std::thread::hardware_concurrency();
+  const unsigned threads_wanted =
+      split ? std::min<unsigned>(hardware > 0 ? hardware : 1, kMaxThreads) : 1;
+  const std::size_t stride = (2 * static_cast<std::size_t>(m) + 1 + 63) / 32 * 32;
+  std::unique_ptr<std::int64_t[]> cost(new (std::nothrow) std::int64_t[cells]);
+  std::unique_ptr<std::int32_t[]> flip(new (std::nothrow) std::int32_t[cells]);
+  std::unique_ptr<short[]> starts(new (std::nothrow) short[branches * m]);
+  std::unique_ptr<short[]> walk(new (std::nothrow) short[(threads_wanted + 1) * stride]);
+  std::unique_ptr<short[]> winners(new (std::nothrow) short[branches * m]);
+  std::unique_ptr<std::int64_t[]> best(new (std::nothrow) std::int64_t[branches]);
+  if (!cost || !flip || !starts || !walk || !winners || !best) return numcore::kNoMemory;
   for (short i = 0; i < m; ++i) {
+    cost[At(i, i, m)] = 0;
+    flip[At(i, i, m)] = 0;
     for (short j = static_cast<short>(i + 1); j < m; ++j) {
-      long long lo = 0, hi = 0;
+      std::int64_t lo = 0, hi = 0;
       for (short l = 0; l < k; ++l) {
-        const int s = detail::Sign(X[At(i, l, m)] - X[At(j, l, m)]);
+        const int s = numcore::SignOfDifference(X[At(i, l, m)] - X[At(j, l, m)]);
         lo += s + 1;  // |−1 − s|
         hi += 1 - s;  // | 1 − s|
       }
-      below[At(i, j, m)] = lo;
-      above[At(i, j, m)] = hi;
+      cost[At(j, i, m)] = lo;  // i before j
+      cost[At(i, j, m)] = hi;  // j before i
+      flip[static_cast<std::size_t>(i) * m + j] = static_cast<std::int32_t>(hi - lo);
+      flip[static_cast<std::size_t>(j) * m + i] = static_cast<std::int32_t>(lo - hi);
     }
   }
-  IncrementalSearch search(p.get(), m, out, below.get(), above.get(), pos.get());
-  search.Run();
-  return 0;
+  const PairCosts table{m, cost.get(), flip.get()};
+
+  // Starting arrangements, in visiting order: branch (i, i2) starts where
+  // the walk enters its i-th pass at level m and then its i2-th pass at
+  // level m − 1.
+  short level = m;
+  {
+    std::vector<short> top(m);
+    for (short t = 0; t < m; ++t) top[t] = static_cast<short>(t + 1);
+    if (!split) {
+      for (short t = 0; t < m; ++t) starts[t] = top[t];
+    } else {
+      level = static_cast<short>(m - 2);
+      const std::vector<short> e1 = WalkEffect(static_cast<short>(m - 1));
+      const std::vector<short> e2 = WalkEffect(level);
+      std::vector<short> a = top, tmp(m);
+      auto apply = [&tmp](std::vector<short>& v, const std::vector<short>& e) {
+        const short n = static_cast<short>(e.size());
+        for (short t = 0; t < n; ++t) tmp[t] = v[e[t]];
+        for (short t = 0; t < n; ++t) v[t] = tmp[t];
+      };
+      auto pass_end = [](std::vector<short>& v, short i, short L) {
+        std::swap(v[i], v[L - 1]);
+        for (short x = 0, y = static_cast<short>(L - 2); x < y; ++x, --y) std::swap(v[x], v[y]);
+      };
+      std::size_t b = 0;
+      for (short i = 0; i < m; ++i) {
+        std::vector<short> a2 = a;
+        for (short i2 = 0; i2 < m - 1; ++i2, ++b) {
+          for (short t = 0; t < m; ++t) starts[b * m + t] = a2[t];
+          apply(a2, e2);
+          if (i2 < m - 2) pass_end(a2, i2, static_cast<short>(m - 1));
+        }
+        apply(a, e1);
+        if (i < m - 1) pass_end(a, i, m);
+      }
+    }
+  }
+
+  std::atomic<std::size_t> next{0};
+  auto work = [&](unsigned thread) {
+    short* s = walk.get() + (thread + 1) * stride;
+    for (std::size_t b; (b = next.fetch_add(1)) < branches;) {
+      BranchSearch search(table, s, s + m, winners.get() + b * m);
+      search.Run(starts.get() + b * m, level);
+      best[b] = search.best();
+    }
+  };
+  std::vector<std::thread> threads;
+  try {
+    threads.reserve(threads_wanted - 1);
+    for (unsigned t = 1; t < threads_wanted; ++t) threads.emplace_back(work, t);
+  } catch (...) {
+    // Fewer threads (or none): the calling thread takes the rest.
+  }
+  work(0);
+  for (auto& t : threads) t.join();
+
+  std::size_t chosen = 0;
+  for (std::size_t b = 1; b < branches; ++b)
+    if (best[b] < best[chosen]) chosen = b;
+  const short* winner = winners.get() + chosen * m;
+  for (short i = 0; i < m; ++i) out[i] = winner[i];
+  return numcore::kOk;
 }
 
 }  // namespace consensus
-
-extern "C" short KemenyMedian(const double* X, short m, short k, double* out) {
-  if (m < 1 || k < 1) return -2;
-  return consensus::KemenyMedian(X, m, k, out);
-}
-
-extern "C" short KemenyMean(const double* X, short m, short k, double* out) {
-  if (m < 1 || k < 1) return -2;
-  return consensus::KemenyMean(X, m, k, out);
-}

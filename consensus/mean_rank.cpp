@@ -4,7 +4,9 @@
 #include <memory>
 #include <new>
 
+#include "consensus/aggregation.hpp"
 #include "consensus/column_ranks.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/ranking.hpp"
 #include "statsuite/consensus.h"
 
@@ -37,7 +39,7 @@ bool AllColumnsConstant(const double* X, short m, short k) {
 
 short MeanRank(const double* X, short m, short k, double* out) {
   RankScratch s(m, k);
-  if (!s.ok()) return -1;
+  if (!s.ok()) return numcore::kNoMemory;
   RankColumns(X, m, k, s.ranks.get(), s.perm.get(), s.vec.get());
   for (short i = 0; i < m; ++i) {
     double sum = 0;
@@ -68,13 +70,3 @@ double Concord(const double* X, short m, short k) {
 }
 
 }  // namespace consensus
-
-extern "C" short MeanRank(const double* X, short m, short k, double* out) {
-  if (m < 1 || k < 1) return -2;
-  return consensus::MeanRank(X, m, k, out);
-}
-
-extern "C" double Concord(const double* X, short m, short k) {
-  if (m < 1 || k < 1) return std::numeric_limits<double>::quiet_NaN();
-  return consensus::Concord(X, m, k);
-}

@@ -5,7 +5,9 @@
 #include <memory>
 #include <new>
 
+#include "consensus/aggregation.hpp"
 #include "consensus/column_ranks.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
 #include "statsuite/consensus.h"
@@ -33,7 +35,7 @@ short Thurstone(const double* X, short m, short n, double* u, double* v) {
   const std::size_t side = m > n ? m : n;
   std::unique_ptr<double[]> S(new (std::nothrow) double[side * side]);
   std::unique_ptr<double[]> V(new (std::nothrow) double[side * side]);
-  if (!S || !V) return -1;
+  if (!S || !V) return numcore::kNoMemory;
 
   numcore::MatMulTransB(X, X, S.get(), m, n, m);
   short status = DominantEigenvector(S.get(), V.get(), m, u);
@@ -46,7 +48,7 @@ short Thurstone(const double* X, short m, short n, double* u, double* v) {
 
 short Thurstone27(const double* A, short n, double* x) {
   std::unique_ptr<double[]> y(new (std::nothrow) double[n]);
-  if (!y) return -1;
+  if (!y) return numcore::kNoMemory;
   for (short i = 0; i < n; ++i) x[i] = 1;
 
   // 300 iterations are tested for convergence; the 301st ends the call.
@@ -56,28 +58,16 @@ short Thurstone27(const double* A, short n, double* x) {
     double squares = 0;
     for (short i = 0; i < n; ++i) squares += y[i] * y[i];
     const double norm = std::sqrt(squares);
-    if (norm == 0) return -2;
+    if (norm == 0) return numcore::kDomain;
     double change = 0;
     for (short i = 0; i < n; ++i) {
       y[i] = y[i] / norm;
       change += (x[i] - y[i]) * (x[i] - y[i]);
       x[i] = y[i];
     }
-    if (iteration == kLastIteration) return -3;
+    if (iteration == kLastIteration) return numcore::kNoConvergence;
     if (std::sqrt(change) <= 1.0e-6) return 0;
   }
 }
 
 }  // namespace consensus
-
-extern "C" short Thurstone(const double* X, short m, short n, double* u, double* v) {
-  // The products are of order max(m, n).
-  const long side = m > n ? m : n;
-  if (m < 1 || n < 1 || !numcore::WithinMatrixLimit(side, side)) return -2;
-  return consensus::Thurstone(X, m, n, u, v);
-}
-
-extern "C" short Thurstone27(const double* A, short n, double* x) {
-  if (n < 1 || !numcore::WithinMatrixLimit(n, n)) return -2;
-  return consensus::Thurstone27(A, n, x);
-}

@@ -13,19 +13,13 @@
 #include <vector>
 
 #include "latent/factor.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
 #include "statsuite/latent.h"
 
 namespace latent {
 namespace {
-
-bool AllFinite(const double* x, std::ptrdiff_t count) {
-  for (std::ptrdiff_t i = 0; i < count; ++i) {
-    if (!std::isfinite(x[i])) return false;
-  }
-  return true;
-}
 
 // The inverse of diag(psi) (all finite) as Gaussian elimination with partial
 // pivoting computes it: no row is ever exchanged, every multiplier is a
@@ -35,9 +29,9 @@ bool AllFinite(const double* x, std::ptrdiff_t count) {
 // last pivot below 1e-6 in magnitude.
 short DiagonalInverse(const double* psi, short n, double* inverse) {
   for (short k = 0; k < n - 1; ++k) {
-    if (psi[k] == 0.0) return -2;
+    if (psi[k] == 0.0) return numcore::kDomain;
   }
-  if (std::fabs(psi[n - 1]) < 1.0e-6) return -2;
+  if (std::fabs(psi[n - 1]) < 1.0e-6) return numcore::kDomain;
   for (short k = 0; k < n; ++k) inverse[k] = 1.0 / psi[k];
   return 0;
 }
@@ -54,12 +48,12 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
   short status = PrincipalFactor(R, n, F, &m0);
   if (status != 0) return status;
   // Without a non-negative eigenvalue there is no factor to start from.
-  if (m0 == 0) return -2;
+  if (m0 == 0) return numcore::kDomain;
 
   const std::ptrdiff_t nn = static_cast<std::ptrdiff_t>(n) * n;
   std::vector<double> lambda(nn), next(nn), psi(n), inverse(n), S(nn), M(nn), omega(nn),
       Q(nn), E(nn), T(nn);
-  const bool finite_R = AllFinite(R, nn);
+  const bool finite_R = !numcore::AnyNonFinite(R, nn);
 
   const short m = (k > 0 && k < m0) ? k : m0;
   *nf = m;
@@ -83,12 +77,13 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
     }
 
     // S = ΛᵀΨ⁻¹ (m x n) and E = RΨ⁻¹ (n x n).
-    bool scaled = finite_R && AllFinite(L, nm) && AllFinite(psi.data(), n);
+    bool scaled =
+        finite_R && !numcore::AnyNonFinite(L, nm) && !numcore::AnyNonFinite(psi.data(), n);
     if (scaled) {
       status = DiagonalInverse(psi.data(), n, inverse.data());
       if (status != 0) return status;
       // An inverse that overflows would meet zeros in the dense products.
-      scaled = AllFinite(inverse.data(), n);
+      scaled = !numcore::AnyNonFinite(inverse.data(), n);
     }
     if (scaled) {
       // Each product element sums one nonzero term among zeros: 0 + a·b.
@@ -135,19 +130,9 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
     if (change < 0.001) return 0;
     // A non-finite change never falls below the threshold: the estimates
     // have left the range of doubles.
-    if (!std::isfinite(change)) return -2;
+    if (!std::isfinite(change)) return numcore::kDomain;
   }
-  return -3;
+  return numcore::kNoConvergence;
 }
 
 }  // namespace latent
-
-extern "C" short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
-                                   short* nf) {
-  if (n < 1 || !numcore::WithinMatrixLimit(n, n)) return -2;
-  try {
-    return latent::MaximumLikelihood(R, n, F, h, k, nf);
-  } catch (...) {  // std::bad_alloc from the scratch matrices
-    return -1;
-  }
-}

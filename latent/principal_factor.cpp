@@ -58,22 +58,3 @@ void PercentOfVariance(const double* R, short n, const double* F, double* pct, s
 }
 
 }  // namespace latent
-
-extern "C" {
-
-short PrincipalFactor(const double* R, short n, double* F, short* nf) {
-  *nf = 0;
-  if (n < 1 || !numcore::WithinMatrixLimit(n, n)) return -2;
-  try {
-    return latent::PrincipalFactor(R, n, F, nf);
-  } catch (...) {  // std::bad_alloc from the scratch matrix
-    *nf = 0;
-    return -1;
-  }
-}
-
-void PercentOfVariance(const double* R, short n, const double* F, double* pct, short nf) {
-  latent::PercentOfVariance(R, n, F, pct, nf);
-}
-
-}  // extern "C"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "latent/factor.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
 #include "statsuite/latent.h"
@@ -38,7 +39,7 @@ void LargestCorrelation(const double* R, double* Rr, short n, double* v) {
 // whose scratch cannot be allocated, which returns -1 (to be reported).
 short SquaredMultipleCorrelation(double* Rr, short n, double* inverse) {
   const short status = numcore::MatInvertCopy(Rr, inverse, n);
-  if (status == -1) return -1;
+  if (status == numcore::kNoMemory) return numcore::kNoMemory;
   if (status != 0) return 0;
   for (short i = 0; i < n; ++i) {
     const std::ptrdiff_t d = static_cast<std::ptrdiff_t>(i) * (n + 1);
@@ -93,13 +94,13 @@ short Reduction(const double* R, double* Rr, short n, short method) {
       LargestCorrelation(R, Rr, n, scratch.data());
       break;
     case 2:
-      if (SquaredMultipleCorrelation(Rr, n, scratch.data()) == -1) return -1;
+      if (SquaredMultipleCorrelation(Rr, n, scratch.data()) == numcore::kNoMemory) return numcore::kNoMemory;
       break;
     case 3:
       MeanCorrelation(R, Rr, n);
       break;
     default:
-      if (n < 3) return -2;
+      if (n < 3) return numcore::kDomain;
       Triads(R, Rr, n, scratch.data());
       break;
   }
@@ -107,12 +108,3 @@ short Reduction(const double* R, double* Rr, short n, short method) {
 }
 
 }  // namespace latent
-
-extern "C" short Reduction(const double* R, double* Rr, short n, short method) {
-  if (n < 1 || !numcore::WithinMatrixLimit(n, n)) return -2;
-  try {
-    return latent::Reduction(R, Rr, n, method);
-  } catch (...) {  // std::bad_alloc from the scratch matrix
-    return -1;
-  }
-}

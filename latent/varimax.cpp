@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "latent/factor.hpp"
+#include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 #include "statsuite/latent.h"
 
@@ -102,7 +103,7 @@ short Varimax(double* F, short n, short m) {
     }
   }
 
-  short status = -3;
+  short status = numcore::kNoConvergence;
   double V = 0.0;
   for (int sweep = 0; sweep < kVarimaxMaxSweeps; ++sweep) {
     const double V_old = V;
@@ -128,12 +129,3 @@ short Varimax(double* F, short n, short m) {
 }
 
 }  // namespace latent
-
-extern "C" short Varimax(double* F, short n, short m) {
-  if (n < 1 || m < 1 || !numcore::WithinMatrixLimit(n, m)) return -2;
-  try {
-    return latent::Varimax(F, n, m);
-  } catch (...) {  // std::bad_alloc from the scratch vectors
-    return -1;
-  }
-}

@@ -36,6 +36,7 @@ inline std::ptrdiff_t At(std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t rows
   return i + j * rows;
 }
 }  // namespace detail
+using detail::At;
 
 template <class I>
 using SameIndex = std::type_identity_t<I>;

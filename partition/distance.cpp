@@ -1,11 +1,14 @@
 #include "partition/distance.hpp"
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <vector>
 
-#include "consensus/kemeny_distance.hpp"
 #include "numcore/correlation.hpp"
+#include "numcore/kemeny_distance.hpp"
+#include "numcore/ranking.hpp"
 
 namespace partition {
 namespace {
@@ -94,7 +97,8 @@ void GatherProfile(const double* work, int h, int p, int i, double* x) {
   for (int v = 0; v < p; ++v) x[v] = work[static_cast<long>(v) * h + i];
 }
 
-int ProfileDistance(double* x, double* y, const double* V, int p, int code, double* out) {
+int ProfileDistance(const double* x, const double* y, const double* V, int p, int code,
+                    double* out) {
   switch (code) {
     case kEuclidean:
       *out = EuclideanDistance(x, y, p);
@@ -141,9 +145,73 @@ int ProfileDistance(double* x, double* y, const double* V, int p, int code, doub
       *out = BinaryDistance(x, y, p, code);
       return 0;
     default:
-      *out = consensus::KemenyDistance(x, y, p);
+      *out = numcore::KemenyDistance(x, y, p);
       return 0;
   }
+}
+
+bool IsRankCode(int code) { return code == kSpearman || code == kKendall || code > kYuleQ || code < 0; }
+
+// Spearman's rho is 1 − 6(D + Tx + Ty)/n/(n² − 1), D summed over the
+// profiles' midranks in index order, as assoc's Spearman forms it.
+// Kendall's S is the exact integer Σ_{i<j} sgn(rx_i − rx_j)·sgn(ry_i − ry_j)
+// over the descending midranks; with their pair signs as bits it is the
+// count of agreeing minus that of opposing signs.
+void RankProfile(const double* x, int p, int code, RankedProfile* out) {
+  if (code == kSpearman || code == kKendall) {
+    out->ranks.assign(p > 0 ? p : 1, 0.0);
+    if (p < 2) return;
+    std::vector<double> sorted(p), work(p);
+    std::vector<int> perm(p);
+    const bool descending = code == kKendall;
+    const double ties = assoc::detail::DataOrderRanks(x, p, descending, sorted.data(), perm.data(),
+                                                      work.data(), out->ranks.data());
+    if (code == kSpearman) {
+      out->ties = ties;
+      return;
+    }
+    out->ties = assoc::detail::TiedPairs(sorted.data(), p);
+    const numcore::PairSignBits code_bits(p);
+    out->bits.assign(code_bits.Words(), 0);
+    code_bits.Encode(out->ranks.data(), out->bits.data());
+    return;
+  }
+  const numcore::PairSignBits code_bits(p);
+  out->bits.assign(code_bits.Words(), 0);
+  code_bits.Encode(x, out->bits.data());
+}
+
+double RankedDistance(const RankedProfile& x, const RankedProfile& y, int p, int code) {
+  if (code == kSpearman || code == kKendall) {
+    if (p < 2) return 1 - std::numeric_limits<double>::quiet_NaN();
+    if (code == kSpearman) {
+      double d = 0.0;
+      for (int i = 0; i < p; ++i) {
+        const double diff = x.ranks[i] - y.ranks[i];
+        d += diff * diff;
+      }
+      const double rho =
+          1.0 - 6.0 * (d + x.ties + y.ties) / p / (static_cast<double>(p) * p - 1.0);
+      return 1 - rho;
+    }
+    const std::size_t half = x.bits.size() / 2;
+    const std::uint64_t* gx = x.bits.data();
+    const std::uint64_t* lx = gx + half;
+    const std::uint64_t* gy = y.bits.data();
+    const std::uint64_t* ly = gy + half;
+    long long agree = 0, oppose = 0;
+    for (std::size_t w = 0; w < half; ++w) {
+      agree += std::popcount((gx[w] & gy[w]) | (lx[w] & ly[w]));
+      oppose += std::popcount((gx[w] & ly[w]) | (lx[w] & gy[w]));
+    }
+    const long long s = agree - oppose;
+    const double n0 = static_cast<double>(p) * 0.5 * (p - 1);
+    const double denom = (n0 - x.ties) * (n0 - y.ties);
+    const double tau = denom == 0.0 ? 0.0 : static_cast<double>(s) / std::sqrt(denom);
+    return 1 - tau;
+  }
+  const numcore::PairSignBits code_bits(p);
+  return code_bits.Distance(x.bits.data(), y.bits.data());
 }
 
 int DistanceMatrix(const double* work, double* dist, const double* V, int h, int p, int code) {

@@ -2,6 +2,9 @@
 // clustering procedures.  Every count and index is a 32-bit int.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace partition {
 
 // Distance codes; every value outside 0 … 10 selects the Kemeny distance.
@@ -29,10 +32,31 @@ int CovarianceMatrix(const double* data, double* cov, int m, int p);
 // Copies row i of an h-row working matrix with p columns into x.
 void GatherProfile(const double* work, int h, int p, int i, double* x);
 
-// The measure of `code` between profiles x and y of p values (both may be
-// overwritten).  V is the p × p inverse covariance matrix, read by code 2
+// The measure of `code` between profiles x and y of p values (neither is
+// written).  V is the p × p inverse covariance matrix, read by code 2
 // only.  Writes the distance to *out; 0, or −1 on allocation failure.
-int ProfileDistance(double* x, double* y, const double* V, int p, int code, double* out);
+int ProfileDistance(const double* x, const double* y, const double* V, int p, int code,
+                    double* out);
+
+// What the rank distances (Spearman's, Kendall's and the Kemeny code) need
+// of one profile, computed once per profile: its midranks and tie term
+// (Spearman), the pair sign bits of its descending midranks and its tied
+// pairs (Kendall), or the pair sign bits of its values (Kemeny).
+struct RankedProfile {
+  std::vector<double> ranks;
+  std::vector<std::uint64_t> bits;
+  double ties = 0;
+};
+
+// Whether `code` is one of the rank distances RankedDistance serves.
+bool IsRankCode(int code);
+
+// Fills `out` for profile x (p values) under rank code `code`.
+void RankProfile(const double* x, int p, int code, RankedProfile* out);
+
+// ProfileDistance(x, y, …, code) for a rank code, from the two profiles'
+// RankProfile data: the same double, bit for bit.
+double RankedDistance(const RankedProfile& x, const RankedProfile& y, int p, int code);
 
 // Fills the h × h matrix dist[i·h + k] = distance from profile i to
 // profile k of the working matrix.  0, or −1 on allocation failure.

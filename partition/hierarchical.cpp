@@ -13,7 +13,9 @@
 // ascending order, which removing a position preserves.  Each row caches
 // the column of its first minimum, so a step scans one value per row
 // instead of the whole triangle; a merge rescans only the rows whose
-// cached column changed or went away.
+// cached column changed or went away.  Under the rank distances each
+// cluster's ranks are formed once, when its profile is made, instead of at
+// every distance.
 #include "partition/hierarchical.hpp"
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <new>
 #include <vector>
 
+#include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 #include "partition/distance.hpp"
 
@@ -168,8 +171,11 @@ int Refresh(Agglomeration& g, int pos, PairValue value) {
   return 0;
 }
 
-template <class PairValue>
-int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, PairValue value) {
+// on_merge(slot) is told of each merged cluster before its distances are
+// recomputed.
+template <class PairValue, class OnMerge>
+int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, PairValue value,
+                OnMerge on_merge) {
   int status = Refresh(g, -1, value);
   if (status != 0) return status;
   g.ScanAllRows();
@@ -183,6 +189,7 @@ int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, P
     const int removed = g.Live()[l];
     g.Merge(j, l);
     if (i + 2 < m) {
+      on_merge(g.Live()[j]);
       status = Refresh(g, j, value);
       if (status != 0) return status;
       g.UpdateRowMinima(j, removed);
@@ -194,45 +201,41 @@ int Agglomerate(Agglomeration& g, int m, int* first, int* second, double* out, P
 }  // namespace
 
 int King(const double* data, int m, int p, int code, int* first, int* second, double* dist) {
-  if (p < 0) return -2;
-  if (m < 2) return 0;
-  try {
-    std::vector<double> inverse(static_cast<size_t>(p) * p + 1);
-    if (code == kMahalanobis) {
-      std::vector<double> cov(static_cast<size_t>(p) * p + 1);
-      if (CovarianceMatrix(data, cov.data(), m, p) != 0) return -1;
-      const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
-      if (status != 0) return status;
-    }
-    Agglomeration g(data, m, p);
-    std::vector<double> x(p + 1), y(p + 1);
-    auto value = [&](int lower, int upper, double* out) {
-      for (int v = 0; v < p; ++v) {
-        x[v] = g.Profile(lower)[v];
-        y[v] = g.Profile(upper)[v];
-      }
-      return ProfileDistance(x.data(), y.data(), inverse.data(), p, code, out);
-    };
-    return Agglomerate(g, m, first, second, dist, value);
-  } catch (const std::bad_alloc&) {
-    return -1;
+  if (m < 2) return numcore::kOk;
+  std::vector<double> inverse(static_cast<size_t>(p) * p + 1);
+  if (code == kMahalanobis) {
+    std::vector<double> cov(static_cast<size_t>(p) * p + 1);
+    if (CovarianceMatrix(data, cov.data(), m, p) != 0) return numcore::kNoMemory;
+    const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+    if (status != 0) return status;
   }
+  Agglomeration g(data, m, p);
+  if (IsRankCode(code)) {
+    // Each cluster's ranks are formed once, when its profile is made.
+    std::vector<RankedProfile> ranked(m);
+    for (int e = 0; e < m; ++e) RankProfile(g.Profile(e), p, code, &ranked[e]);
+    auto value = [&](int lower, int upper, double* out) {
+      *out = RankedDistance(ranked[lower], ranked[upper], p, code);
+      return 0;
+    };
+    auto on_merge = [&](int slot) { RankProfile(g.Profile(slot), p, code, &ranked[slot]); };
+    return Agglomerate(g, m, first, second, dist, value, on_merge);
+  }
+  auto value = [&](int lower, int upper, double* out) {
+    return ProfileDistance(g.Profile(lower), g.Profile(upper), inverse.data(), p, code, out);
+  };
+  return Agglomerate(g, m, first, second, dist, value, [](int) {});
 }
 
 int Ward(const double* data, int m, int p, int* first, int* second, double* criterion) {
-  if (p < 0) return -2;
-  if (m < 2) return 0;
-  try {
-    Agglomeration g(data, m, p);
-    auto value = [&](int lower, int upper, double* out) {
-      const int nj = g.Size(lower), nl = g.Size(upper);
-      *out = EuclideanDistance(g.Profile(lower), g.Profile(upper), p) * nj * nl / (nj + nl);
-      return 0;
-    };
-    return Agglomerate(g, m, first, second, criterion, value);
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+  if (m < 2) return numcore::kOk;
+  Agglomeration g(data, m, p);
+  auto value = [&](int lower, int upper, double* out) {
+    const int nj = g.Size(lower), nl = g.Size(upper);
+    *out = EuclideanDistance(g.Profile(lower), g.Profile(upper), p) * nj * nl / (nj + nl);
+    return 0;
+  };
+  return Agglomerate(g, m, first, second, criterion, value, [](int) {});
 }
 
 }  // namespace partition

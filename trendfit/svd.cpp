@@ -1,16 +1,128 @@
 // SingularValueDecomposition: A = U·S·Vᵀ through the eigen-decomposition of
 // the cross-product matrix AᵀA.  V holds its eigenvectors, the singular
 // values are the square roots of its eigenvalues, and U = A·(S·Vᵀ)⁻¹.
+//
+// Forming AᵀA squares the condition number: an eigenvalue of AᵀA carries an
+// absolute error of about ε·‖A‖², so a singular value σ comes out with an
+// error of about ε·σ₀²/σ, all digits of the small ones when the spread is
+// wide.  The eigen-decomposition is kept wherever its error bound puts every
+// σ within 1e-12·σ₀ of the exact value; otherwise S and V come from
+// one-sided Jacobi rotations of A itself, which determine every σ to a few
+// ε·σ₀ whatever the conditioning.  U is formed the same way in both cases.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
+#include "numcore/boundary.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
 #include "statsuite/trendfit.h"
-#include "trendfit/limits.hpp"
+#include "trendfit/decompositions.hpp"
 
 namespace trendfit {
+namespace {
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+// The accuracy every singular value must reach, relative to σ₀.
+constexpr double kSingularValueAccuracy = 1e-12;
+
+// Whether the eigenvalues on the diagonal of the decomposed D (n x n, AᵀA
+// after the rotations) give every singular value to kSingularValueAccuracy
+// ·σ₀.  Each eigenvalue's error is bounded by the residual off-diagonal
+// part E (‖E‖ by Weyl, or ‖E‖²/(gap − ‖E‖) for an eigenvalue isolated by
+// more than 2‖E‖) plus the rounding of forming AᵀA and of the rotations,
+// (m + 8n)·ε·‖A‖²_F.
+bool EigenRouteReliable(const double* D, short m, short n, double trace) {
+  const double off = numcore::OffDiagonalNorm(D, n);
+  const double rounding = (m + 8.0 * n) * kEpsilon * trace;
+  double largest = 0;
+  for (short i = 0; i < n; ++i) largest = std::max(largest, D[numcore::At(i, i, n)]);
+  const double limit = kSingularValueAccuracy * std::sqrt(largest);
+  for (short i = 0; i < n; ++i) {
+    const double d = D[numcore::At(i, i, n)];
+    double gap = std::numeric_limits<double>::infinity();
+    for (short j = 0; j < n; ++j)
+      if (j != i) gap = std::min(gap, std::fabs(d - D[numcore::At(j, j, n)]));
+    const double residual = gap > 2 * off ? std::min(off, off * off / (gap - off)) : off;
+    const double e = residual + rounding;
+    const double s = std::sqrt(std::max(d, 0.0));
+    const double error =
+        std::max(std::sqrt(std::max(d + e, 0.0)) - s, s - std::sqrt(std::max(d - e, 0.0)));
+    if (!(error <= limit)) return false;
+  }
+  return true;
+}
+
+// Right singular vectors and singular values of A (m x n) by one-sided
+// Jacobi rotations of a copy W of A: pairs of columns are rotated until
+// every pair is orthogonal to m·ε of the product of their norms; a column
+// whose norm falls below ε·‖A‖_F counts as zero and is left.  Writes
+// σ_j = ‖w_j‖ in decreasing order (the first of equal ones first) on the
+// diagonal of S, zeros off it, and the rotations' product, its columns
+// sorted with σ, to V.  kNoConvergence after kSweeps sweeps.
+short OneSidedJacobi(const double* A, short m, short n, double* S, double* V) {
+  constexpr int kSweeps = 80;
+  const std::ptrdiff_t rows = m;
+  std::vector<double> W(A, A + rows * n), sigma(n);
+  numcore::MatIdentity(V, n);
+  const double tolerance = m * kEpsilon;
+  double total = 0;
+  for (double w : W) total += w * w;
+  const double negligible = kEpsilon * kEpsilon * total;
+  bool converged = false;
+  for (int sweep = 0; sweep < kSweeps && !converged; ++sweep) {
+    converged = true;
+    for (short p = 0; p + 1 < n; ++p) {
+      for (short q = static_cast<short>(p + 1); q < n; ++q) {
+        double* wp = W.data() + p * rows;
+        double* wq = W.data() + q * rows;
+        double alpha = 0, beta = 0, gamma = 0;
+        for (std::ptrdiff_t i = 0; i < rows; ++i) {
+          alpha += wp[i] * wp[i];
+          beta += wq[i] * wq[i];
+          gamma += wp[i] * wq[i];
+        }
+        if (alpha <= negligible || beta <= negligible) continue;
+        if (!(std::fabs(gamma) > tolerance * std::sqrt(alpha) * std::sqrt(beta))) continue;
+        converged = false;
+        const double zeta = (beta - alpha) / (2 * gamma);
+        const double t = (zeta >= 0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::hypot(1.0, zeta));
+        const double c = 1 / std::hypot(1.0, t), s = c * t;
+        for (std::ptrdiff_t i = 0; i < rows; ++i) {
+          const double x = wp[i], y = wq[i];
+          wp[i] = c * x - s * y;
+          wq[i] = s * x + c * y;
+        }
+        double* vp = V + p * static_cast<std::ptrdiff_t>(n);
+        double* vq = V + q * static_cast<std::ptrdiff_t>(n);
+        for (short i = 0; i < n; ++i) {
+          const double x = vp[i], y = vq[i];
+          vp[i] = c * x - s * y;
+          vq[i] = s * x + c * y;
+        }
+      }
+    }
+  }
+  if (!converged) return numcore::kNoConvergence;
+  for (short j = 0; j < n; ++j) {
+    const double* w = W.data() + j * rows;
+    double squares = 0;
+    for (std::ptrdiff_t i = 0; i < rows; ++i) squares += w[i] * w[i];
+    sigma[j] = std::sqrt(squares);
+  }
+  numcore::SortEigenDescending(sigma.data(), V, n);
+  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n) * n; ++i) S[i] = 0.0;
+  for (short j = 0; j < n; ++j) S[numcore::At(j, j, n)] = sigma[j];
+  return numcore::kOk;
+}
+
+}  // namespace
+
+short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S, double* V) {
+  return OneSidedJacobi(A, m, n, S, V);
+}
 
 short SingularValueDecomposition(const double* A, short m, short n, double* U, double* S,
                                  double* V) {
@@ -19,44 +131,38 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
 
   // S = AᵀA and its eigen-decomposition.
   numcore::MatMulTransA(A, A, S, n, m, n);
+  double trace = 0;
+  for (short i = 0; i < n; ++i) trace += S[numcore::At(i, i, n)];
   short rotations = 0;
   const short eigen_status = numcore::JacobiEigen(S, n, 1.0e-6, &rotations, V);
   if (eigen_status != 0) return eigen_status;
 
-  // Eigenvalues to the front of S, sorted decreasing with the columns of V,
-  // then back onto the diagonal; column 0 below the diagonal ends zero.
-  for (short i = 1; i < n; ++i) S[i] = S[static_cast<std::ptrdiff_t>(i) * (n + 1)];
-  numcore::SortEigenDescending(S, V, n);
-  for (short i = 1; i < n; ++i) {
-    S[static_cast<std::ptrdiff_t>(i) * (n + 1)] = S[i];
-    S[i] = 0.0;
-  }
-  // Singular values.  Rounding can leave the eigenvalue of a rank-deficient
-  // A slightly negative; it counts as a zero singular value.
-  for (short i = 0; i < n; ++i) {
-    double& d = S[static_cast<std::ptrdiff_t>(i) * (n + 1)];
-    d = d < 0.0 ? 0.0 : std::sqrt(d);
+  if (EigenRouteReliable(S, m, n, trace)) {
+    // Eigenvalues to the front of S, sorted decreasing with the columns of
+    // V, then back onto the diagonal; column 0 below the diagonal ends zero.
+    for (short i = 1; i < n; ++i) S[i] = S[static_cast<std::ptrdiff_t>(i) * (n + 1)];
+    numcore::SortEigenDescending(S, V, n);
+    for (short i = 1; i < n; ++i) {
+      S[static_cast<std::ptrdiff_t>(i) * (n + 1)] = S[i];
+      S[i] = 0.0;
+    }
+    // Singular values.  Rounding can leave the eigenvalue of a rank-deficient
+    // A slightly negative; it counts as a zero singular value.
+    for (short i = 0; i < n; ++i) {
+      double& d = S[static_cast<std::ptrdiff_t>(i) * (n + 1)];
+      d = d < 0.0 ? 0.0 : std::sqrt(d);
+    }
+  } else {
+    const short status = OneSidedJacobi(A, m, n, S, V);
+    if (status != 0) return status;
   }
 
   // U = A·(S·Vᵀ)⁻¹.
   numcore::MatMulTransB(S, V, P.data(), n, n, n);
   short status = numcore::MatInvertCopy(P.data(), Q.data(), n);
-  if (status == 0 && !AllFinite(Q.data(), nn)) status = -2;  // overflowed
+  if (status == 0 && numcore::AnyNonFinite(Q.data(), nn)) status = numcore::kDomain;  // overflowed
   numcore::MatMul(A, Q.data(), U, m, n, n);
   return status;
 }
 
 }  // namespace trendfit
-
-extern "C" short SingularValueDecomposition(const double* A, short m, short n, double* U,
-                                            double* S, double* V) {
-  if (m < 1 || n < 1 || !numcore::WithinMatrixLimit(m, n) ||
-      !numcore::WithinMatrixLimit(n, n)) {
-    return -2;
-  }
-  try {
-    return trendfit::SingularValueDecomposition(A, m, n, U, S, V);
-  } catch (...) {  // std::bad_alloc from the scratch matrices
-    return -1;
-  }
-}

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
 #include "statsuite/trendfit.h"
-#include "trendfit/limits.hpp"
+#include "trendfit/decompositions.hpp"
 
 namespace trendfit {
 
@@ -28,20 +29,10 @@ short Weights(short h, short d, double* G, double* W) {
   short status = numcore::MatInvertCopy(W, G, c);
   // Powers of a wide window can overflow; an inverse that is not finite is
   // no inverse.
-  if (status == 0 && !AllFinite(G, static_cast<std::ptrdiff_t>(c) * c)) status = -2;
+  if (status == 0 && numcore::AnyNonFinite(G, static_cast<std::ptrdiff_t>(c) * c))
+    status = numcore::kDomain;
   if (status == 0) numcore::MatMulTransB(G, X.data(), W, c, c, n);
   return status;
 }
 
 }  // namespace trendfit
-
-extern "C" short Weights(short h, short d, double* G, double* W) {
-  if (h < 0 || d < 0) return -2;
-  const long n = 2L * h + 1, c = d + 1L;
-  if (!numcore::WithinMatrixLimit(n, c) || !numcore::WithinMatrixLimit(c, c)) return -2;
-  try {
-    return trendfit::Weights(h, d, G, W);
-  } catch (...) {  // std::bad_alloc from the Vandermonde matrix
-    return -1;
-  }
-}

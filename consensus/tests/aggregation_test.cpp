@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "consensus/kemeny.hpp"
-#include "consensus/kemeny_distance.hpp"
+#include "kemeny_literal.hpp"
+#include "numcore/kemeny_distance.hpp"
 #include "statsuite/consensus.h"
 
 namespace {
@@ -113,10 +114,10 @@ TEST(KemenyDistance, PairCounts) {
       {"ties in both at the same pair cost nothing", {1, 1, 2}, {5, 5, 9}, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(consensus::KemenyDistance(c.a.data(), c.b.data(), static_cast<short>(c.a.size())),
+    EXPECT_EQ(numcore::KemenyDistance(c.a.data(), c.b.data(), static_cast<short>(c.a.size())),
               c.d)
         << c.why;
-    EXPECT_EQ(consensus::KemenyDistance(c.a.data(), c.b.data(), static_cast<int>(c.a.size())),
+    EXPECT_EQ(numcore::KemenyDistance(c.a.data(), c.b.data(), static_cast<int>(c.a.size())),
               c.d)
         << c.why << " (int counts)";
   }
@@ -170,7 +171,7 @@ TEST(Kemeny, PairCostSearchMatchesLiteralSearch) {
     for (auto& v : x) v = value(gen);
     std::vector<double> fast(m, -1), literal(m, -2);
     ASSERT_EQ(consensus::KemenyMean(x.data(), m, k, fast.data()), 0);
-    ASSERT_EQ(consensus::KemenyMeanLiteral(x.data(), m, k, literal.data()), 0);
+    ASSERT_EQ(consensus_test::KemenyMeanLiteral(x.data(), m, k, literal.data()), 0);
     EXPECT_EQ(fast, literal) << "trial " << trial;
   }
 }

@@ -95,10 +95,11 @@ TEST(Thurstone27, PowerIteration) {
   }
 }
 
-TEST(Thurstone27, NaNInputEndsAtTheIterationLimit) {
+TEST(Thurstone27, NaNInputIsRefused) {
   const double a[] = {1, NAN, 0, 1};
-  double x[2];
-  EXPECT_EQ(Thurstone27(a, 2, x), -3);
+  double x[2] = {9, 9};
+  EXPECT_EQ(Thurstone27(a, 2, x), -2);
+  EXPECT_EQ(x[0] + x[1], 18) << "x untouched";
 }
 
 TEST(Thurstone27, EmptySizeIsRefused) {

@@ -8,7 +8,15 @@
  * argument or a quantity is outside its valid range (a count below 1, a
  * matrix over 32,767 elements, a singular matrix), -3 an iteration limit
  * was reached.  No function keeps state; all may run on several threads
- * at once on distinct arrays.  A typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then
+ * at once on distinct arrays.
+ *
+ * NaN and infinities: a correlation matrix or a loading matrix with a NaN
+ * or an infinite element among those a function reads is refused before
+ * anything is written: -2 with the outputs untouched (PrincipalFactor still
+ * sets *nf to 0 first), and NaN in every pct[k] for PercentOfVariance,
+ * which reads only the diagonal of R and the nf columns of F.  Krauth gives
+ * NaN and Gram -2 for a NaN element; VectorSum adds as IEEE arithmetic does
+ * (NaN stays NaN, an infinity stays infinite).  A typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then
  * Varimax on the loadings. */
 #ifndef STATSUITE_LATENT_H
 #define STATSUITE_LATENT_H
@@ -30,8 +38,8 @@ extern "C" {
  *      two variables most strongly correlated with i (the first of equal
  *      ones); needs n >= 3; where r_kl = 0 the diagonal of R is kept.
  * Returns 0; -1 on allocation failure; -2 for the triad method with n < 3
- * (Rr then holds a copy of R) or for n < 1 or n·n > 32,767 (nothing
- * written). */
+ * (Rr then holds a copy of R) or for n < 1, n·n > 32,767 or a NaN or
+ * infinite element of R (nothing written). */
 short Reduction(const double* R, double* Rr, short n, short method);
 
 /* Principal factors of a correlation or reduced correlation matrix R
@@ -45,7 +53,8 @@ short Reduction(const double* R, double* Rr, short n, short method);
  * by the square root of their eigenvalue into loadings.  The remaining
  * columns hold the unscaled eigenvectors of the negative eigenvalues.
  * *nf is set to 0 first.  Returns 0; -1 on allocation failure (F
- * untouched); -2 for n < 1 or n·n > 32,767 (F untouched); -3 when the
+ * untouched); -2 for n < 1, n·n > 32,767 or a NaN or infinite element of R
+ * (F untouched); -3 when the
  * eigen-decomposition reaches its rotation limit (F then holds its
  * unsorted eigenvectors, *nf = 0). */
 short PrincipalFactor(const double* R, short n, double* F, short* nf);
@@ -54,8 +63,9 @@ short PrincipalFactor(const double* R, short n, double* F, short* nf);
  * pct[k] = (sum of squared loadings of column k of F) / (0.01·T), with T the
  * diagonal sum of R (n x n) and F n x nf.  For loadings from PrincipalFactor
  * the sum of squares is the eigenvalue.  When T is exactly 0 (also for
- * n < 1, where neither R nor F is read) every pct[k] is NaN.  Nothing is
- * written for nf < 1. */
+ * n < 1, where neither R nor F is read) every pct[k] is NaN; so is every
+ * pct[k] when a diagonal element of R or an element of the nf columns of F
+ * is NaN or infinite.  Nothing is written for nf < 1. */
 void PercentOfVariance(const double* R, short n, const double* F, double* pct, short nf);
 
 /* Varimax rotation of the loadings F (n variables x m factors), in place,
@@ -66,10 +76,11 @@ void PercentOfVariance(const double* R, short n, const double* F, double* pct, s
  * loadings sum to 0 (zero loadings, or loadings so small that their squares
  * underflow) is neither normalised nor scaled back: it is rotated as it is,
  * so a zero row stays zero and a row of tiny loadings keeps its norm.
- * Returns 0; -1 on allocation failure (F untouched); -2 for n < 1, m < 1
- * or n·m > 32,767 (F untouched); -3 when 10000 sweeps pass without
- * convergence, or at once when the criterion is NaN (a NaN loading); F then
- * holds the loadings of the last sweep, denormalised. */
+ * Returns 0; -1 on allocation failure (F untouched); -2 for n < 1, m < 1,
+ * n·m > 32,767 or a NaN or infinite loading (F untouched); -3 when 10000
+ * sweeps pass without convergence, or at once when the criterion is NaN
+ * (loadings so large that their fourth powers overflow); F then holds the
+ * loadings of the last sweep, denormalised. */
 short Varimax(double* F, short n, short m);
 
 /* Maximum-likelihood factor loadings of the correlation matrix R (n x n) by
@@ -82,8 +93,8 @@ short Varimax(double* F, short n, short m);
  * which ΛᵀΨ⁻¹Λ is diagonal (its eigenvalues unsorted); the other columns
  * keep what PrincipalFactor wrote.  h (n) holds the communalities of the
  * loadings that entered the last step.
- * Returns 0; -1 on allocation failure; -2 for n < 1 or n·n > 32,767
- * (nothing written), when R has no non-negative eigenvalue (*nf not
+ * Returns 0; -1 on allocation failure; -2 for n < 1, n·n > 32,767 or a NaN
+ * or infinite element of R (nothing written), when R has no non-negative eigenvalue (*nf not
  * written), when a uniqueness 1 - h_i² makes Ψ singular (a communality of
  * exactly 1, or within 1e-6 of 1 for the last variable), when ΛᵀΨ⁻¹Λ is
  * singular to 1e-6, or when the estimates overflow; -3 after
@@ -112,7 +123,8 @@ double Krauth(double* A, short n);
  * assoc. */
 short Gram(const double* A, short n);
 
-/* Sum of x[0] … x[n-1], accumulated in index order; 0 for n < 1. */
+/* Sum of x[0] … x[n-1], accumulated in index order; 0 for n < 1.  A NaN
+ * gives NaN, an infinity an infinite sum (NaN when both signs occur). */
 double VectorSum(const double* x, short n);
 
 #ifdef __cplusplus

@@ -30,7 +30,12 @@
  * pivot), or an argument outside the limits below; -3 (McQueen) no
  * convergence within 10000 passes.
  *
- * No function keeps state; all may run on several threads at once. */
+ * No function keeps state; all may run on several threads at once.
+ *
+ * NaN and infinities: centres and merged clusters are averages of
+ * profiles, which a NaN or an infinite value makes meaningless, whatever
+ * the distance code; data holding one (among the m·p values read) are
+ * refused with -2 and nothing written. */
 #ifndef STATSUITE_PARTITION_H
 #define STATSUITE_PARTITION_H
 
@@ -46,11 +51,16 @@ extern "C" {
  * objects from their centres equals that of the previous pass (the first
  * pass compares with 0).  For code 2 the covariance matrix has every
  * element replaced by its absolute value before it is inverted.
+ * A pass costs O(m·K·p) distances; from m·K·p = 131,072 on, the
+ * assignment step is shared out to up to 8 threads (as many as the
+ * processor offers), with the same result (m = 100,000, p = 10, K = 10:
+ * about a second for its 256 passes).
  * assignment: m entries, the zero-based cluster of each object (rewritten
  * every pass).  centres: K x p by columns, centres[v*K + k], written only on
  * success.
  * Returns 0, -1, -2 (singular covariance for code 2; or K outside 1 ... m,
- * m < 1 or p < 1, with nothing written), or -3 when 10000 passes end
+ * m < 1, p < 1 or a NaN or infinite value in data, with nothing written),
+ * or -3 when 10000 passes end
  * without the objective repeating (assignment holds the last pass, centres
  * are not written). */
 int McQueen(const double* data, int m, int p, int K, int code, int* assignment,
@@ -68,8 +78,11 @@ int McQueen(const double* data, int m, int p, int K, int code, int* assignment,
  * Rebuilding the tree: keep a list of node ids, initially objects 0 ...
  * m-1; at step i join ids[first[i]] and ids[second[i]] into a new node,
  * store it at first[i] and erase entry second[i].
- * Returns 0 (also for m = 1, with nothing written), -1, or -2 (singular
- * covariance for code 2, nothing written; or p < 0).  After a -1 the
+ * Run time: O(m²) distances (each cluster's ranks are formed once under the
+ * rank codes 5, 6 and Kemeny); m = 2000, p = 10 takes about 0.1 s.
+ * Returns 0 (also for m = 1, with nothing written and nothing read), -1,
+ * or -2 (singular covariance for code 2, nothing written; or p < 0 or, for
+ * m >= 2, a NaN or infinite value in data, nothing written).  After a -1 the
  * entries of the steps already done remain written. */
 int King(const double* data, int m, int p, int code, int* first, int* second,
          double* dist);
@@ -79,7 +92,8 @@ int King(const double* data, int m, int p, int code, int* first, int* second,
  * of the two profiles and n the cluster sizes; two clusters merge into the
  * plain (unweighted) average of their profiles.  The merge list is as for
  * King, with criterion[i] the criterion value of step i.
- * Returns 0 (also for m = 1), -1, or -2 (p < 0). */
+ * Returns 0 (also for m = 1), -1, or -2 (p < 0, or for m >= 2 a NaN or
+ * infinite value in data; nothing written). */
 int Ward(const double* data, int m, int p, int* first, int* second, double* criterion);
 
 #ifdef __cplusplus

@@ -7,7 +7,12 @@
  * inverted is singular to the absolute tolerance 1e-6 (or its inverse
  * overflowed), or an argument is outside its range; -3 the eigen-
  * decomposition did not converge within its rotation limit.  No function
- * keeps state; all may run on several threads at once on distinct arrays. */
+ * keeps state; all may run on several threads at once on distinct arrays.
+ *
+ * NaN and infinities: a NaN or infinite element of the matrix given to
+ * SingularValueDecomposition makes every sum of products meaningless; the
+ * call returns -2 with nothing written.  Weights reads no floating-point
+ * argument. */
 #ifndef STATSUITE_TRENDFIT_H
 #define STATSUITE_TRENDFIT_H
 
@@ -22,12 +27,21 @@ extern "C" {
  * residuals), V (n x n) with the right singular vectors as columns (column k
  * belongs to σk, sign as the rotations leave it) and U (m x n) = A·(S·Vᵀ)⁻¹.
  * An eigenvalue of AᵀA that rounding leaves below 0 gives σ = 0.
+ * Accuracy: every σk is within 1e-12·σ0 of the exact value.  AᵀA squares
+ * the condition number, so where the error bound of its eigenvalues (the
+ * residual off-diagonal part plus (m + 8n)·ε·‖A‖²_F) does not secure that
+ * (a wide spread of singular values, a rank-deficient A), S and V come
+ * instead from one-sided Jacobi rotations of A itself: S is then diagonal
+ * (zeros off the diagonal, the first of equal σ first), a zero singular
+ * value is a rounding residue of a few ε·σ0 rather than 0, and U is formed
+ * as above.
  * Returns 0; -1 on allocation failure (nothing written, except when the
  * scratch of the inversion fails: S and V are then complete and U is not
  * meaningful); -2 when S·Vᵀ is singular, that is A is rank-deficient (in
  * particular m < n): S and V are then complete but U is not meaningful;
- * -2 also for m < 1, n < 1 or a
- * matrix over 32,767 elements (nothing written); -3 when the eigen-
+ * -2 also for m < 1, n < 1, a
+ * matrix over 32,767 elements or a NaN or infinite element of A (nothing
+ * written); -3 when the eigen-
  * decomposition reaches its rotation limit (S and V then hold its state,
  * U is not written). */
 short SingularValueDecomposition(const double* A, short m, short n, double* U, double* S,

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "latent/factor.hpp"
 #include "statsuite/latent.h"
 
 namespace {
@@ -113,11 +114,14 @@ TEST(Varimax, RejectedAndNonConvergentInput) {
   EXPECT_EQ(Varimax(F.data(), 200, 200), -2) << "over 32,767 elements";
   EXPECT_EQ(F, (std::vector<double>{0.5, 0.5}));
 
-  // A NaN loading makes the criterion NaN, which can never converge: -3
-  // at once rather than an endless sweep.
+  // The export refuses a NaN loading with F untouched; inside, a NaN
+  // criterion (which can never converge) ends the sweeps at once with -3
+  // rather than sweeping endlessly.
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<double> G = {0.8, nan, 0.1, 0.2, 0.3, 0.4};
-  EXPECT_EQ(Varimax(G.data(), 3, 2), -3);
+  EXPECT_EQ(Varimax(G.data(), 3, 2), -2);
+  EXPECT_EQ(G[0], 0.8);
+  EXPECT_EQ(latent::Varimax(G.data(), 3, 2), -3);
 }
 
 }  // namespace

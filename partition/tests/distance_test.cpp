@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -73,6 +76,33 @@ TEST(CovarianceMatrix, IsSymmetricWithVariancesOnTheDiagonal) {
   EXPECT_EQ(cov[1], cov[2]);
   EXPECT_DOUBLE_EQ(cov[1], 11.5 / 3);   // Σ(x − 2.5)(y − 5.25) = 11.5
   EXPECT_DOUBLE_EQ(cov[3], 26.75 / 3);  // Σ(y − 5.25)² = 26.75
+}
+
+// The rank distances from each profile's cached ranks or pair sign bits
+// against ProfileDistance on the raw profiles: the same bits, on profiles
+// full of ties, signed zeros, infinities, NaN and huge values.
+TEST(RankedDistance, SameBitsAsProfileDistance) {
+  std::mt19937 gen(3);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double special[] = {0.0, -0.0, inf, -inf, std::nan(""), 1e308, -1e308, 5e-324};
+  std::uniform_int_distribution<int> level(0, 4), pick(0, 7), chance(0, 7);
+  for (int trial = 0; trial < 4000; ++trial) {
+    const int p = std::uniform_int_distribution<int>(0, trial < 3800 ? 12 : 70)(gen);
+    std::vector<double> x(p + 1), y(p + 1);
+    for (auto* v : {&x, &y})
+      for (double& e : *v) e = chance(gen) == 0 ? special[pick(gen)] : level(gen) * 0.5;
+    for (int code : {5, 6, 11, -4}) {
+      partition::RankedProfile rx, ry;
+      partition::RankProfile(x.data(), p, code, &rx);
+      partition::RankProfile(y.data(), p, code, &ry);
+      double want = 0;
+      const double zero = 0;
+      ASSERT_EQ(ProfileDistance(x.data(), y.data(), &zero, p, code, &want), 0);
+      const double got = partition::RankedDistance(rx, ry, p, code);
+      ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+          << "trial " << trial << " p " << p << " code " << code << ": " << got << " vs " << want;
+    }
+  }
 }
 
 }  // namespace

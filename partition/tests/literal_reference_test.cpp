@@ -7,11 +7,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
 #include "numcore/matrix.hpp"
 #include "partition/distance.hpp"
+#include "partition/hierarchical.hpp"
+#include "partition/kmeans.hpp"
 #include "statsuite/partition.h"
 
 namespace {
@@ -130,6 +133,68 @@ int LiteralKMeans(const double* data, int m, int p, int K, int code, int* assign
   return -3;
 }
 
+// The same passes computing only the centre-to-object distances, each by
+// gathering both profiles from the working matrix (for sizes where the full
+// matrix is too large).
+int LiteralKMeansByObjects(const double* data, int m, int p, int K, int code, int* assignment,
+                           double* centres) {
+  std::vector<double> inverse(static_cast<size_t>(p) * p + 1);
+  if (code == 2) {
+    std::vector<double> cov(static_cast<size_t>(p) * p);
+    partition::CovarianceMatrix(data, cov.data(), m, p);
+    for (double& v : cov) v = std::fabs(v);
+    const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+    if (status != 0) return status;
+  }
+  const int h = m + K;
+  std::vector<double> work(static_cast<size_t>(h) * p), x(p), y(p);
+  std::vector<double> d(static_cast<size_t>(K) * m);
+  for (int v = 0; v < p; ++v) {
+    for (int e = 0; e < m; ++e) work[static_cast<size_t>(v) * h + e] = data[v * m + e];
+    for (int k = 0; k < K; ++k) work[static_cast<size_t>(v) * h + m + k] = data[v * m + k];
+  }
+  double previous = 0;
+  for (int pass = 0; pass < 10000; ++pass) {
+    for (int k = 0; k < K; ++k) {
+      for (int e = 0; e < m; ++e) {
+        partition::GatherProfile(work.data(), h, p, m + k, x.data());
+        partition::GatherProfile(work.data(), h, p, e, y.data());
+        const int status = partition::ProfileDistance(x.data(), y.data(), inverse.data(), p, code,
+                                                      &d[static_cast<size_t>(k) * m + e]);
+        if (status != 0) return status;
+      }
+    }
+    for (int e = 0; e < m; ++e) {
+      int best = 0;
+      for (int k = 1; k < K; ++k)
+        if (d[static_cast<size_t>(k) * m + e] < d[static_cast<size_t>(best) * m + e]) best = k;
+      assignment[e] = best;
+    }
+    for (int k = 0; k < K; ++k) {
+      for (int v = 0; v < p; ++v) {
+        double s = 0;
+        int n = 0;
+        for (int e = 0; e < m; ++e)
+          if (assignment[e] == k) s += data[v * m + e], ++n;
+        work[static_cast<size_t>(v) * h + m + k] = n > 0 ? s / n : 0.0;
+      }
+    }
+    double objective = 0;
+    for (int v = 0; v < p; ++v)
+      for (int k = 0; k < K; ++k)
+        for (int e = 0; e < m; ++e)
+          if (assignment[e] == k)
+            objective += std::fabs(work[static_cast<size_t>(v) * h + m + k] - data[v * m + e]);
+    if (!(objective < previous) && !(objective > previous)) {
+      for (int v = 0; v < p; ++v)
+        for (int k = 0; k < K; ++k) centres[v * K + k] = work[static_cast<size_t>(v) * h + m + k];
+      return 0;
+    }
+    previous = objective;
+  }
+  return -3;
+}
+
 std::vector<double> TiedData(std::mt19937& rng, int m, int p, bool binary) {
   std::uniform_int_distribution<int> level(0, binary ? 1 : 4);
   std::vector<double> data(static_cast<size_t>(m) * p);
@@ -151,8 +216,10 @@ TEST(LiteralReference, HierarchicalMergeListsAreBitIdentical) {
       const auto data = TiedData(rng, m, p, code >= 7 && code <= 10);
       std::vector<int> f1(m - 1), s1(m - 1), f2(m - 1), s2(m - 1);
       std::vector<double> v1(m - 1), v2(m - 1);
-      const int st1 = ward ? Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
-                           : King(data.data(), m, p, code, f1.data(), s1.data(), v1.data());
+      // The internal routines: the exports refuse NaN data before they run.
+      const int st1 = ward ? partition::Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
+                           : partition::King(data.data(), m, p, code, f1.data(), s1.data(),
+                                             v1.data());
       const int st2 = LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
       ASSERT_EQ(st1, st2) << "trial " << trial << " code " << code;
       if (st1 != 0) continue;
@@ -181,6 +248,47 @@ TEST(LiteralReference, KMeansIsBitIdentical) {
   }
 }
 
+// The member lists, the centres read in place and the threaded assignment
+// step against the literal passes, on data with ties, signed zeros and
+// (through the internal routine, which the exports' NaN check does not
+// guard) NaN and infinities; every other trial runs the assignment on
+// threads whatever the size.
+TEST(LiteralReference, KMeansFastPassesAreBitIdentical) {
+  std::mt19937 rng(31);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double special[] = {-0.0, 0.0, inf, -inf, std::nan(""), 1e300};
+  struct Shape {
+    int trials, mLo, mHi, pHi, KHi;
+  } shapes[] = {{400, 1, 40, 4, 6}, {40, 2000, 5000, 3, 8}};
+  for (const auto& shape : shapes) {
+    for (int trial = 0; trial < shape.trials; ++trial) {
+      const int m = std::uniform_int_distribution<int>(shape.mLo, shape.mHi)(rng);
+      const int p = std::uniform_int_distribution<int>(1, shape.pHi)(rng);
+      const int K = std::uniform_int_distribution<int>(1, std::min(m, shape.KHi))(rng);
+      int code = trial % 13 == 12 ? 42 : trial % 13;
+      if (shape.mLo > 1000) code = trial % 4;
+      if (code >= 4 && code <= 6 && p < 2) code = 0;
+      auto data = TiedData(rng, m, p, code >= 7 && code <= 10);
+      if (trial % 3 == 1) data[std::uniform_int_distribution<size_t>(0, data.size() - 1)(rng)] =
+          special[trial % 6];
+      if (trial % 5 == 2) data[0] = -0.0;
+      std::vector<int> a1(m, -7), a2(m, -7);
+      std::vector<double> c1(static_cast<size_t>(K) * p), c2(static_cast<size_t>(K) * p);
+      const long threads_from = trial % 2 ? 0 : partition::kParallelDistances;
+      const int st1 =
+          partition::McQueen(data.data(), m, p, K, code, a1.data(), c1.data(), threads_from);
+      const int st2 = shape.mLo > 1000
+                          ? LiteralKMeansByObjects(data.data(), m, p, K, code, a2.data(), c2.data())
+                          : LiteralKMeans(data.data(), m, p, K, code, a2.data(), c2.data());
+      ASSERT_EQ(st1, st2) << "m " << m << " trial " << trial << " code " << code;
+      ASSERT_EQ(a1, a2) << "m " << m << " trial " << trial << " code " << code;
+      if (st1 == 0) {
+        ASSERT_TRUE(SameBits(c1, c2)) << "m " << m << " trial " << trial;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // The closest-pair search keeps each row's first minimum between steps;
@@ -204,8 +312,10 @@ TEST(LiteralReference, CachedRowMinimaFollowTheFullScan) {
       const int code = ward ? -1 : (trial / 2) % 7;
       std::vector<int> f1(m - 1), s1(m - 1), f2(m - 1), s2(m - 1);
       std::vector<double> v1(m - 1), v2(m - 1);
-      const int st1 = ward ? Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
-                           : King(data.data(), m, p, code, f1.data(), s1.data(), v1.data());
+      // The internal routines: the exports refuse NaN data before they run.
+      const int st1 = ward ? partition::Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
+                           : partition::King(data.data(), m, p, code, f1.data(), s1.data(),
+                                             v1.data());
       const int st2 = LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
       ASSERT_EQ(st1, st2) << "m " << m << " trial " << trial << " code " << code;
       if (st1 != 0) continue;

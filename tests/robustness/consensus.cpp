@@ -4,6 +4,8 @@
 // 60; the Jacobi decompositions of Thurstone search all pairs for every
 // rotation (up to 64 max(m, n)^4 steps at the rotation limit), driven up to
 // 40 by 40.
+#include <cmath>
+
 #include "robust.hpp"
 #include "statsuite/consensus.h"
 
@@ -32,7 +34,9 @@ ROBUST(consensus, KemenyMedian, kSorting) {
   const auto X = g.Values(Cells(m, k));
   auto out = robust::Buffer(m);
   const short s = FN(KemenyMedian)(X.data(), m, k, out.data());
-  c.Expect(s == -2 ? (m < 1 || k < 1) : (s >= 1 && s <= k), "status outside -2, 1 ... k");
+  bool nan = false;
+  for (double v : X) nan = nan || std::isnan(v);
+  c.Expect(s == -2 ? (m < 1 || k < 1 || nan) : (s >= 1 && s <= k), "status outside -2, 1 ... k");
 }
 ROBUST(consensus, KemenyMean, kExhaustive) {
   const short m = g.Short(9, {-32768}), k = g.Short(12);

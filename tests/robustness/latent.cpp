@@ -87,7 +87,7 @@ ROBUST(latent, VectorSum, robust::kClosedForm) {
 // The iteration limits, each reached once.
 ROBUST_FIXED(latent, Varimax, nan_criterion, kIterative) {
   double F[] = {0.8, std::nan(""), 0.3, 0.2, 0.7, 0.6};
-  c.Expect(FN(Varimax)(F, 3, 2) == -3, "a NaN criterion ends the sweeps with -3");
+  c.Expect(FN(Varimax)(F, 3, 2) == -2 && F[0] == 0.8, "a NaN loading is refused, F untouched");
 }
 ROBUST_FIXED(latent, MaximumLikelihood, iteration_limit, 20000) {
   // Two equal blocks: equal canonical roots, whose orientation keeps

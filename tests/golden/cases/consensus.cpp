@@ -22,6 +22,13 @@ const Matrix kConstant = Matrix(12, 7.0);
 // Scores rather than ranks, with a tie and negative values.
 const Matrix kScores = {0.5, -1.25, 0.5, 3.0, 2.0, -1.0, 2.0, 0.0};
 const Matrix kSingle = {4.5};
+constexpr double kNaN = __builtin_nan("");
+constexpr double kInf = __builtin_inf();
+Matrix JudgementsWith(long at, double v) {
+  Matrix X = kJudgements;
+  X[at] = v;
+  return X;
+}
 
 // m objects scored by k experts on a coarse grid, so ties are common.
 Matrix Grid(short m, short k, unsigned seed) {
@@ -47,6 +54,12 @@ std::vector<RankCase> RankCases() {
       {"one object", kSingle, 1, 1},
       {"one expert", kJudgements, 5, 1},
       {"grid scores 60x40", Grid(60, 40, 9), 60, 40},
+      {"NaN score", JudgementsWith(7, kNaN), 5, 3},
+      {"+Inf and -Inf scores (ordered)", [] {
+         Matrix X = JudgementsWith(3, kInf);
+         X[11] = -kInf;
+         return X;
+       }(), 5, 3},
   };
 }
 }  // namespace
@@ -122,6 +135,16 @@ GOLDEN(consensus, Thurstone) {
       .Out("status", f(big.data(), 182, 2, u.data(), v.data()))
       .Out("u", u)
       .Out("v", v);
+  for (double bad : {kNaN, kInf}) {
+    Matrix X = {1, 2, 0, 3, 2, 1, 1, 0, 0, 1, 4, 2};
+    X[5] = bad;
+    u.assign(4, kUnset);
+    v.assign(3, kUnset);
+    g.Case(bad != bad ? "NaN in X" : "+Inf in X")
+        .Out("status", f(X.data(), 4, 3, u.data(), v.data()))
+        .Out("u", u)
+        .Out("v", v);
+  }
 }
 
 GOLDEN(consensus, Thurstone27) {
@@ -145,4 +168,10 @@ GOLDEN(consensus, Thurstone27) {
   }
   Matrix x(2, kUnset);
   g.Case("n = 0").Out("status", f(kJudgements.data(), 0, x.data())).Out("x", x);
+  for (double bad : {kNaN, -kInf}) {
+    Matrix A = {4, 1, 0.5, 1, 3, 0.25, 0.5, 0.25, 2};
+    A[4] = bad;
+    Matrix y(3, kUnset);
+    g.Case(bad != bad ? "NaN in A" : "-Inf in A").Out("status", f(A.data(), 3, y.data())).Out("x", y);
+  }
 }

@@ -21,6 +21,14 @@ const Matrix kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 const Matrix kIndefinite = {1, 0.9, 0.9, 0.9, 1, -0.9, 0.9, -0.9, 1};
 const Matrix kOne = {1.0};
 const Matrix kZero3 = Matrix(9, 0.0);
+constexpr double kNaN = __builtin_nan("");
+constexpr double kInf = __builtin_inf();
+// kR with one element replaced.
+Matrix RWith(long at, double v) {
+  Matrix R = kR;
+  R[at] = v;
+  return R;
+}
 
 // A one-factor correlation matrix of order n: r_ij = l_i·l_j off the
 // diagonal, 1 on it, with loadings l on a grid in [0.3, 0.9).
@@ -83,6 +91,16 @@ GOLDEN(latent, Reduction) {
   }
   g.Case("n = 182, over the element limit").Out("status", f(big.data(), Rr.data(), 182, 1));
   g.Out("Rr", Rr);
+  for (short method : {0, 2, 4}) {
+    const Matrix R = RWith(6, kNaN);
+    Matrix out(16, kUnset);
+    g.Case("NaN in R, method " + std::to_string(method))
+        .Out("status", f(R.data(), out.data(), 4, method))
+        .Out("Rr", out);
+  }
+  const Matrix Rinf = RWith(15, kInf);
+  Matrix out(16, kUnset);
+  g.Case("+Inf in R").Out("status", f(Rinf.data(), out.data(), 4, 1)).Out("Rr", out);
 }
 
 GOLDEN(latent, PrincipalFactor) {
@@ -96,6 +114,15 @@ GOLDEN(latent, PrincipalFactor) {
   Matrix F(4, kUnset);
   short nf = -1;
   g.Case("n = 0").Out("status", f(kR.data(), 0, F.data(), &nf)).Out("F", F).Out("nf", nf);
+  for (double bad : {kNaN, kInf}) {
+    const Matrix R = RWith(9, bad);
+    Matrix out(16, kUnset);
+    short count = -1;
+    g.Case(bad != bad ? "NaN in R" : "+Inf in R")
+        .Out("status", f(R.data(), 4, out.data(), &count))
+        .Out("F", out)
+        .Out("nf", count);
+  }
 }
 
 GOLDEN(latent, PercentOfVariance) {
@@ -122,6 +149,21 @@ GOLDEN(latent, PercentOfVariance) {
   pct.assign(3, kUnset);
   f(kR.data(), 4, kR.data(), pct.data(), 0);
   g.Case("nf = 0, nothing written").Out("pct", pct);
+  Matrix F4(16, 0.0);
+  short n4 = 0;
+  pf(kR.data(), 4, F4.data(), &n4);
+  const Matrix Rnan = RWith(5, kNaN);
+  pct.assign(4, kUnset);
+  f(Rnan.data(), 4, F4.data(), pct.data(), 4);
+  g.Case("NaN on the diagonal of R").Out("pct", pct);
+  const Matrix Roff = RWith(1, kNaN);
+  pct.assign(4, kUnset);
+  f(Roff.data(), 4, F4.data(), pct.data(), 4);
+  g.Case("NaN off the diagonal of R (not read)").Out("pct", pct);
+  F4[13] = kNaN;
+  pct.assign(4, kUnset);
+  f(kR.data(), 4, F4.data(), pct.data(), 4);
+  g.Case("NaN in the last column of F").Out("pct", pct);
 }
 
 GOLDEN(latent, Varimax) {
@@ -153,6 +195,10 @@ GOLDEN(latent, Varimax) {
   Matrix F = {0.5, 0.25};
   g.Case("m = 0").Out("status", f(F.data(), 2, 0)).Out("F", F);
   g.Case("n = 0").Out("status", f(F.data(), 0, 1)).Out("F", F);
+  Matrix Fnan = {0.8, kNaN, 0.3, 0.2, 0.7, 0.6};
+  g.Case("NaN loading").Out("status", f(Fnan.data(), 3, 2)).Out("F", Fnan);
+  Matrix Finf = {0.8, 0.1, 0.3, 0.2, 0.7, -kInf};
+  g.Case("-Inf loading").Out("status", f(Finf.data(), 3, 2)).Out("F", Finf);
 }
 
 GOLDEN(latent, MaximumLikelihood) {
@@ -181,6 +227,14 @@ GOLDEN(latent, MaximumLikelihood) {
   short nf = -1;
   g.Case("n = 0").Out("status", f(kR.data(), 0, F.data(), h.data(), 1, &nf));
   g.Out("F", F).Out("h", h).Out("nf", nf);
+  for (double bad : {kNaN, kInf}) {
+    const Matrix R = RWith(3, bad);
+    Matrix F2(16, kUnset), h2(4, kUnset);
+    short count = -1;
+    g.Case(bad != bad ? "NaN in R" : "+Inf in R")
+        .Out("status", f(R.data(), 4, F2.data(), h2.data(), 2, &count));
+    g.Out("F", F2).Out("h", h2).Out("nf", count);
+  }
 }
 
 GOLDEN(latent, Krauth) {
@@ -203,6 +257,8 @@ GOLDEN(latent, Krauth) {
   }
   Matrix A = {3.0};
   g.Case("n = 0").Out("det", f(A.data(), 0)).Out("A", A);
+  Matrix An = RWith(10, kNaN);
+  g.Case("NaN in A").Out("det", f(An.data(), 4)).Out("A", An);
 }
 
 GOLDEN(latent, Gram) {
@@ -222,6 +278,8 @@ GOLDEN(latent, Gram) {
   };
   for (const auto& c : cases) g.Case(c.name).Out("status", f(c.A.data(), c.n));
   g.Case("n = 0").Out("status", f(kR.data(), 0));
+  const Matrix An = RWith(10, kNaN);
+  g.Case("NaN in A").Out("status", f(An.data(), 4));
 }
 
 GOLDEN(latent, VectorSum) {
@@ -234,4 +292,7 @@ GOLDEN(latent, VectorSum) {
   g.Case("5000 grid values").Out("sum", f(many.data(), 5000));
   g.Case("n = 0").Out("sum", f(kR.data(), 0));
   g.Case("n = -3").Out("sum", f(kR.data(), -3));
+  const Matrix xn = RWith(7, kNaN), xi = RWith(7, kInf);
+  g.Case("NaN in x").Out("sum", f(xn.data(), 16));
+  g.Case("+Inf in x").Out("sum", f(xi.data(), 16));
 }

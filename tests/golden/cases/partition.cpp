@@ -20,6 +20,14 @@ constexpr int kM = 8, kP = 3;
 const int kCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 // Five objects with every value equal.
 const Matrix kEqual = Matrix(10, 3.5);
+// kData with one value replaced.
+Matrix DataWith(long at, double v) {
+  Matrix x = kData;
+  x[at] = v;
+  return x;
+}
+const Matrix kNaNData = DataWith(9, __builtin_nan(""));
+const Matrix kInfData = DataWith(20, __builtin_inf());
 // Six objects of four 0/1 variables.
 const Matrix kBinary = {1, 0, 1, 1, 0, 0,  //
                         1, 1, 0, 1, 0, 1,  //
@@ -54,6 +62,8 @@ GOLDEN(partition, McQueen) {
                                 {"binary 6x4, K = 2, code 7", kBinary, 6, 4, 2, 7},
                                 {"grid 300x4, K = 5", grid, 300, 4, 5, 0},
                                 {"grid 300x4, K = 5, city-block", grid, 300, 4, 5, 1},
+                                {"NaN in data", kNaNData, kM, kP, 2, 0},
+                                {"+Inf in data, Kemeny", kInfData, kM, kP, 2, 11},
                                 {"K = 0", kData, kM, kP, 0, 0},
                                 {"K > m", kData, kM, kP, kM + 1, 0},
                                 {"m = 0", kData, 0, kP, 1, 0},
@@ -92,6 +102,9 @@ GOLDEN(partition, King) {
                                 {"grid 120x5, Spearman", grid, 120, 5, 5},
                                 {"grid 120x5, Kendall", grid, 120, 5, 6},
                                 {"grid 120x5, Kemeny", grid, 120, 5, 11},
+                                {"NaN in data", kNaNData, kM, kP, 0},
+                                {"+Inf in data, Spearman", kInfData, kM, kP, 5},
+                                {"NaN in data, one object (not read)", kNaNData, 1, kP, 0},
                                 {"p < 0", kData, kM, -1, 0},
                             });
   for (const auto& c : cases) {
@@ -116,6 +129,8 @@ GOLDEN(partition, Ward) {
       {"all equal", kEqual, 5, 2},
       {"no variables", kData, 4, 0},
       {"grid 150x4", Grid(150, 4, 12), 150, 4},
+      {"NaN in data", kNaNData, kM, kP},
+      {"+Inf in data", kInfData, kM, kP},
       {"p < 0", kData, kM, -1},
   };
   for (const auto& c : cases) {

@@ -17,6 +17,10 @@ const Matrix kA = {2.0, 1.0, 0.5, 3.0, 1.5, 2.5,  //
 GOLDEN(trendfit, SingularValueDecomposition) {
   auto f = FN(SingularValueDecomposition);
   golden::Lcg lcg(17);
+  // The first six columns of the 9 x 9 Hilbert matrix (condition 3e6).
+  Matrix hilbert(54);
+  for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < 9; ++i) hilbert[i + 9 * j] = 1.0 / (i + j + 1);
   struct {
     const char* name;
     Matrix A;
@@ -29,6 +33,9 @@ GOLDEN(trendfit, SingularValueDecomposition) {
       {"1x1", {-3.0}, 1, 1},
       {"zero 3x2", Matrix(6, 0.0), 3, 2},
       {"grid 40x8", lcg.Values(320, -4, 4), 40, 8},
+      {"Hilbert 9x9, first six columns (ill-conditioned)", hilbert, 9, 6},
+      {"NaN in A", {2.0, 1.0, 0.5, __builtin_nan(""), 1.5, 2.5}, 3, 2},
+      {"+Inf in A", {2.0, 1.0, 0.5, 3.0, 1.5, __builtin_inf()}, 3, 2},
   };
   for (const auto& c : cases) {
     Matrix U(static_cast<size_t>(c.m) * c.n, kUnset), S(static_cast<size_t>(c.n) * c.n, kUnset),

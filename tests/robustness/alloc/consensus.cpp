@@ -27,8 +27,18 @@ TEST(ConsensusAllocation, FailuresReportMinusOneUntouched) {
                    [&] { return std::isnan(w); });
 }
 
-TEST(ConsensusAllocation, KemenyMedianNeedsNoScratch) {
-  double out[5];
-  CheckNoAllocation("KemenyMedian", [&] { KemenyMedian(kX, 5, 3, out); });
+// Without its scratch the median takes the direct sum: never -1, the same
+// expert and column.
+TEST(ConsensusAllocation, KemenyMedianFallsBackToTheDirectSum) {
+  std::vector<double> out;
+  short s = 0;
+  CheckAllocations(
+      "KemenyMedian", [&] { out = kUntouched; }, [&] { s = KemenyMedian(kX, 5, 3, out.data()); },
+      [] { return false; },
+      [&] {
+        std::vector<double> r = out;
+        r.push_back(s);
+        return r;
+      });
 }
 }  // namespace

@@ -1,0 +1,17 @@
+// The singular value decomposition and the moving-average weights as
+// internal routines behind the exported shims (trendfit/exports.cpp).
+#pragma once
+
+namespace trendfit {
+
+short SingularValueDecomposition(const double* A, short m, short n, double* U, double* S,
+                                 double* V);
+short Weights(short h, short d, double* G, double* W);
+
+// S (diagonal, decreasing) and V of A by one-sided Jacobi rotations of A,
+// the route SingularValueDecomposition takes where the eigenvalues of AᵀA
+// cannot give every singular value to 1e-12·σ₀; the tests' accurate
+// reference.  0, or kNoConvergence.
+short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S, double* V);
+
+}  // namespace trendfit
