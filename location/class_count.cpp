@@ -58,7 +58,6 @@ short ClassesOptimal(const double* x, short n) {
     }
   }
   const int distinct = static_cast<int>(value.size());
-  const double first = s[0], last_value = s[n - 1];
   const double ne = static_cast<double>(n) * n / (n + n);
   struct Scratch {
     std::vector<int> counts;

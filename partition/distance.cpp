@@ -164,13 +164,13 @@ void RankProfile(const double* x, int p, int code, RankedProfile* out) {
     std::vector<double> sorted(p), work(p);
     std::vector<int> perm(p);
     const bool descending = code == kKendall;
-    const double ties = assoc::detail::DataOrderRanks(x, p, descending, sorted.data(), perm.data(),
+    const double ties = numcore::correlation_detail::DataOrderRanks(x, p, descending, sorted.data(), perm.data(),
                                                       work.data(), out->ranks.data());
     if (code == kSpearman) {
       out->ties = ties;
       return;
     }
-    out->ties = assoc::detail::TiedPairs(sorted.data(), p);
+    out->ties = numcore::correlation_detail::TiedPairs(sorted.data(), p);
     const numcore::PairSignBits code_bits(p);
     out->bits.assign(code_bits.Words(), 0);
     code_bits.Encode(out->ranks.data(), out->bits.data());

@@ -8,7 +8,7 @@
 
 #include "location/location.hpp"
 #include "numcore/ranking.hpp"
-#include "rankscore/kuiper.hpp"
+#include "numcore/two_sample_ecdf.hpp"
 
 namespace plain {
 
@@ -24,9 +24,7 @@ inline short ClassesOptimal(const double* x, short n) {
     for (short j = 0; j < m; ++j) {
       for (short c = 0; c < counts[j] && filled < n; ++c) r[filled++] = mids[j];
     }
-    double p;
-    rankscore::KuiperExactTest(x, n, r.data(), n, &p);
-    if (p > 0.05) {
+    if (numcore::KuiperTwoSample(x, n, r.data(), n).p > 0.05) {
       result = m;
       break;
     }

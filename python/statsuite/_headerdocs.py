@@ -13,12 +13,17 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                        'level, the two chi-square inverses an upper-tail probability.  Inverses\n'
                        'find their root by bisection on a fixed bracket, stopping when the '
                        'bracket\n'
-                       'is 1e-6 wide, so quantiles are accurate to about 1e-6.\n'
+                       'is 1e-6 wide, so quantiles are accurate to about 1e-6 (one evaluation of\n'
+                       'the distribution per step).\n'
                        'Degrees of freedom are real numbers (whole counts, or fractional values\n'
                        'for the unequal-variance t tests).  No function keeps state; all may run\n'
-                       'on several threads at once.  A NaN argument gives NaN (or, for an '
-                       'inverse,\n'
-                       'some point of its bracket) and never a hang.\n'
+                       'on several threads at once.\n'
+                       'NaN and out-of-domain input: a NaN in any floating argument gives NaN,\n'
+                       'never a hang; so does a probability outside [0, 1] given to an inverse\n'
+                       '(the ends 0 and 1 are served as each inverse states) and a level outside\n'
+                       '(0, 1) given to the outlier criteria.  Infinite arguments are kept where\n'
+                       'the limit is defined (a distribution function at ±∞ is 0 or 1) and give\n'
+                       'NaN where a parameter has no meaning (infinite degrees of freedom).\n'
                        'The chi-square, t and F distributions rest on a six-term log-gamma\n'
                        'series whose differences lose their digits as the degrees of freedom\n'
                        'grow (an error of about 1e-5 at 1e11 degrees of freedom, none of the\n'
@@ -36,7 +41,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                  'exactly 0.  For p at or beyond '
                                                                  'Φ(±9) (p = 0, p = 1) the result '
                                                                  'is only\n'
-                                                                 'guaranteed to lie in [-9, 9].',
+                                                                 'guaranteed to lie in [-9, 9].  '
+                                                                 'NaN for p outside [0, 1] or NaN.',
                                                           'section': '',
                                                           'section_text': ''},
                             'ChiSquareDistribution': {'doc': 'Upper tail P(χ² >= x) of the '
@@ -60,17 +66,24 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                             'FDistribution': {'doc': 'Upper tail P(F >= f) of the F distribution '
                                                      'with df1 (numerator) and df2\n'
                                                      '(denominator) degrees of freedom, both > 0; '
-                                                     '1 for f = 0.  Where both\n'
-                                                     'degrees of freedom are large (from about '
-                                                     '1075 on each side) the powers\n'
-                                                     'and the beta function inside the incomplete '
-                                                     'beta function underflow\n'
-                                                     'together; their quotient is then formed in '
-                                                     'logarithms rather than as\n'
-                                                     '0/0, and elsewhere the digits are those of '
-                                                     'the plain quotient.  NaN for a\n'
-                                                     'degree of freedom <= 0 or infinite, or a NaN '
-                                                     'argument.',
+                                                     '1 for f = 0.  The incomplete\n'
+                                                     'beta function ends on the quotient (1-y)^q '
+                                                     'y^p / p / B(p, q), formed as\n'
+                                                     'written while the powers, their quotient by '
+                                                     'p and B(p, q) are all normal\n'
+                                                     'doubles.  When any of them is not (zero, '
+                                                     'subnormal or infinite), the\n'
+                                                     'quotient is formed in logarithms from the '
+                                                     'same factors instead: where\n'
+                                                     'both degrees of freedom are large (from '
+                                                     'about 1075 on each side) powers\n'
+                                                     'and beta function underflow together (0/0), '
+                                                     'and in far tails the powers\n'
+                                                     'alone underflow or turn subnormal '
+                                                     '(FDistribution(681.65, 872.59, 5.674)\n'
+                                                     'is 7.4e-122, where the plain quotient gives '
+                                                     '0).  NaN for a degree of\n'
+                                                     'freedom <= 0 or infinite, or a NaN argument.',
                                               'section': '',
                                               'section_text': ''},
                             'TDistribution': {'doc': "Distribution function P(T <= t) of Student's "
@@ -87,7 +100,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                             'quantile).  For p <= 0.5 the result '
                                                             'is only guaranteed to lie in the\n'
                                                             'bracket; at p = 1 it is large (at '
-                                                            'least 5000).',
+                                                            'least 5000).  NaN for df <= 0, an\n'
+                                                            'infinite or NaN df, or p outside [0, '
+                                                            '1].',
                                                      'section': '',
                                                      'section_text': ''},
                             'NormalIntegral': {'doc': 'P(|Z| <= x) = 2 Φ(x) - 1, the central '
@@ -131,9 +146,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                'or\n'
                                                                'a NaN or infinite df or nc, or a '
                                                                'NaN x.  The costly export: about '
-                                                               '3000\n'
+                                                               '840\n'
                                                                'incomplete gamma evaluations per '
-                                                               'call.',
+                                                               'call (60 µs).',
                                                         'section': '',
                                                         'section_text': ''},
                             'InverseChiSquareDistributionNC': {'doc': 'x whose non-central upper '
@@ -274,29 +289,40 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                 'freedom (a distribution function, '
                                                                 'not a\n'
                                                                 'tail: 1 - result is the Tukey '
-                                                                'p-value).  Double integral by '
-                                                                "Simpson's\n"
-                                                                'rule over the normal range and '
-                                                                'the density of sqrt(chi²/nu); for '
-                                                                'nu = 1\n'
-                                                                'and large q (q > 8.929 … 29.35 '
-                                                                'for k = 2 … 19, q > 39.91 for k '
-                                                                '>= 20) a\n'
-                                                                'tail formula 1 - c_k/q instead.  '
-                                                                'Up to nu = 25 the outer rule has '
-                                                                '50\n'
-                                                                'panels on [0, 10]; from nu = 26 '
-                                                                'to 32767 it has 100 panels over '
-                                                                'the\n'
-                                                                'region where the density lives, '
-                                                                'within 1e-5 of the exact '
-                                                                'distribution for\n'
-                                                                'k <= 20 and 1e-4 up to k = 100.  '
-                                                                'An integral above 1 gives 0.99999 '
-                                                                'up\n'
-                                                                'to nu = 25 and 1 beyond (where it '
-                                                                'is rounding on a value of 1).\n'
-                                                                '0 for q < 0; NaN for k < 2, nu < '
+                                                                'p-value): the integral of P_k(q '
+                                                                's), the\n'
+                                                                'range distribution of k normal '
+                                                                'values, against the density of\n'
+                                                                's = sqrt(chi²/nu).  Within 1e-5 '
+                                                                'of the exact distribution for k '
+                                                                '<= 20\n'
+                                                                'and 1e-4 up to k = 100, for every '
+                                                                'nu:\n'
+                                                                '- nu <= 25: an adaptive '
+                                                                'Gauss-Kronrod rule in ln s over '
+                                                                'the region where\n'
+                                                                '  the density lives (beyond q s = '
+                                                                '13, P_k is 1 and the tail of s '
+                                                                'is\n'
+                                                                '  added in closed form), with P_k '
+                                                                'by Gauss-Legendre panels; about '
+                                                                '1e-8 of\n'
+                                                                '  the exact values.  (A fixed '
+                                                                '50-panel rule over [0, 10] and '
+                                                                'tail\n'
+                                                                '  formulas 1 - c_k/q at nu = 1 '
+                                                                'were off by up to 2.6e-3 at nu = '
+                                                                '2.)\n'
+                                                                "- nu = 26 … 32767: Simpson's rule "
+                                                                'on 100 panels over 1 ± 12/sqrt(2 '
+                                                                'nu),\n'
+                                                                '  where the density lives, with '
+                                                                'P_k by the 50-panel Simpson rule '
+                                                                'over\n'
+                                                                '  [-10, 10]; an integral above 1 '
+                                                                '(rounding on a value of 1) gives '
+                                                                '1.\n'
+                                                                '0 for q <= 0; NaN for k < 2, nu < '
                                                                 '1 or a NaN q.',
                                                          'section': '',
                                                          'section_text': ''},
@@ -305,7 +331,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                         'comparison among k >= 2 groups: the a '
                                                         'with |z quantile of a/(k(k-1))| = z,\n'
                                                         'by bisection on [1e-6, 0.999999] to '
-                                                        'within 1e-9 (30 steps).  A z at or\n'
+                                                        'within 1e-9 (30 steps, 80 µs).  A z at '
+                                                        'or\n'
                                                         'above the critical value of level 1e-6 '
                                                         'gives 1e-6 (its level is at most\n'
                                                         'that); a z below that of 0.999999 gives '
@@ -320,16 +347,24 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                        'count; it is only read (every routine sorts a scratch copy ascending).\n'
                        'Positions below are zero-based in that sorted copy s; n/2 and similar\n'
                        'quotients are whole-number divisions.  Confidence levels are given as\n'
-                       '0 <= conf < 1 (0.95 for a 95 % interval); z denotes the standard normal\n'
+                       '0 < conf < 1 (0.95 for a 95 % interval); z denotes the standard normal\n'
                        'quantile of (conf + 1)/2.  No function keeps state; all may run on\n'
                        'several threads at once.\n'
                        '\n'
                        "Bad input: counts outside a function's limits give NaN outputs (or the\n"
                        'class-count fallbacks stated below) and never read outside x; an\n'
                        'exhausted heap gives the same NaN outputs (0 for the class counts).\n'
-                       "A confidence level below 0 (or NaN) would put the limits' order beyond\n"
-                       'the middle of the data: the order k is kept between 1 and the middle\n'
-                       'order (count + 1)/2, so the limits always lie inside the data.',
+                       'NaN: a NaN anywhere in x[0..n-1] gives NaN in every double output; so\n'
+                       'does a confidence level outside (0, 1) or NaN (conf = 0 included).  The\n'
+                       'class-count searches then return 0, no class count, and fill every entry\n'
+                       'of cost and width with NaN.  Infinities are kept where order defines the\n'
+                       'result (medians, limits, quartiles; a mean of two middle values +inf and\n'
+                       '-inf is NaN); where they make a sum meaningless the result is NaN: the\n'
+                       'medoid, a pseudo-median of data holding both +inf and -inf, and the\n'
+                       'class-count searches (0, as for NaN).  Output pointers of single values\n'
+                       'may be null; a null one is not written.  The order k of a limit is kept\n'
+                       'between 1 and the middle order (count + 1)/2, so the limits always lie\n'
+                       'inside the data.',
               'functions': {'Median': {'doc': 'Median with a distribution-free confidence '
                                               'interval.\n'
                                               'median = (s[n/2 - 1] + s[n/2])/2 for even n, s[n/2] '
@@ -357,7 +392,10 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                     '1] and upper = w[M - k].\n'
                                                     'Quadratic memory, quartic time: n <= 255 (M '
                                                     'must fit a 16-bit count).\n'
-                                                    'n < 1 or n > 255: all three outputs are NaN.',
+                                                    'n < 1 or n > 255: all three outputs are NaN; '
+                                                    'so are they when x holds\n'
+                                                    'both +inf and -inf (a Walsh average is then '
+                                                    'NaN).',
                                              'section': '',
                                              'section_text': ''},
                             'MedianVar': {'doc': 'medoid: the element x[i] with the smallest sum '
@@ -366,7 +404,14 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                  'element of x wins.\n'
                                                  'lowMedian = s[n/2 - 1] and highMedian = s[n/2] '
                                                  'for even n; both s[n/2]\n'
-                                                 'for odd n.  n < 1: all three outputs are NaN.',
+                                                 'for odd n.  The sums are formed only for the '
+                                                 'values that can hold the\n'
+                                                 'minimum (prefix-sum bounds rule out the rest): 6 '
+                                                 'ms for 32,767 values.\n'
+                                                 'n < 1: all three outputs are NaN.  An infinity '
+                                                 'in x makes\n'
+                                                 'every sum infinite or NaN: the medoid is NaN, '
+                                                 'the medians are kept.',
                                           'section': '',
                                           'section_text': ''},
                             'Inter': {'doc': 'Quartiles as medians of halves: with h = n/2, the '
@@ -397,12 +442,15 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                       '(distance 0, significance 0) does not\n'
                                                       'pass.  Returns n when no m passes, in '
                                                       'particular for n < 3 and for a\n'
-                                                      'sample with all values equal (every value '
-                                                      'then lies at the lowest point\n'
-                                                      'of both samples and the distance is 2(n - '
-                                                      '1)/n).  The Kuiper test sorts\n'
-                                                      'n values per candidate, so the time grows '
-                                                      'with n^2 per candidate.',
+                                                      'sample with all values equal (the '
+                                                      'reconstruction is then the data\n'
+                                                      'itself, at distance 0).  The sample is '
+                                                      'sorted once; each candidate costs a\n'
+                                                      "pass over its classes and the sample's "
+                                                      'distinct values (a few candidates\n'
+                                                      'at a time on up to four threads from n = '
+                                                      '2048 on).\n'
+                                                      'NaN or an infinity in x: 0.',
                                                'section': '',
                                                'section_text': ''},
                             'ShimazakiShinomoto': {'doc': 'Class count of smallest '
@@ -419,9 +467,16 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                           'counts.  Returns the first m of\n'
                                                           'smallest cost.  n < 3: no candidate '
                                                           'exists; nothing is written and n is\n'
-                                                          'returned.  All values equal: the widths '
-                                                          'are 0, the costs are infinite or\n'
-                                                          'NaN, and the result is 2.',
+                                                          'returned.  The sample is sorted once '
+                                                          'and each m costs one pass over its\n'
+                                                          'm classes, shared out over up to four '
+                                                          'threads from n = 2048 on: the time\n'
+                                                          'grows as n^2, 1.0 s for 32,767 values.  '
+                                                          'All values equal: the widths\n'
+                                                          'are 0, the costs are infinite or NaN, '
+                                                          'and the result is 2.  NaN or an\n'
+                                                          'infinity in x: every entry of cost and '
+                                                          'width is NaN and the result is 0.',
                                                    'section': '',
                                                    'section_text': ''}}},
  'meantest': {'intro': 'statsuite meantest: parametric tests of means, variances and shape.\n'
@@ -431,10 +486,26 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                        'S = sum x and Q = sum x^2 in index order and use the one-pass mean\n'
                        'm = S/n and unbiased variance v = (Q - n*m*m)/(n - 1).\n'
                        '\n'
+                       'Offset data.  The one-pass form loses about log10(Q/(Q - n*m*m)) digits:\n'
+                       'all of them for data on a baseline far from their spread (timestamps,\n'
+                       'readings in grams).  Where Q exceeds 4096 times Q - n*m*m (or that is not\n'
+                       "positive), the sample's variance is the shifted two-pass sum (deviations\n"
+                       'from the first value, corrected for the rounding of their mean) over\n'
+                       "n - 1, and every difference of means (m1 - m2, m - mu, Chen's deviations\n"
+                       "x - m, Transgression's limits) is formed from the means about the first\n"
+                       'values, (x0 - y0) + (mean(x - x0) - mean(y - y0)).  So is the paired\n'
+                       "test's V when n*Q_d exceeds 4096 times it: V = n * the shifted sum of\n"
+                       'squares of the differences.  Elsewhere the one-pass arithmetic stands,\n'
+                       'bit for bit.  Every statistic and level then moves by less than 1e-13\n'
+                       'relative when all observations are shifted by 1e8 standard deviations\n'
+                       '(the one-pass form was 9 % off there), and a constant sample has\n'
+                       'variance exactly 0 at any offset.\n'
+                       '\n'
                        'Levels.  Unless stated otherwise, `out` receives a distribution-function\n'
                        'level L = P(T <= t) of the non-negative statistic t, between 0.5 and 1.\n'
                        'It is not a p-value: the two-sided p-value is 2*(1 - L), the one-sided\n'
                        'p-value (in the direction of the observed difference) is 1 - L.\n'
+                       'A null `out` is allowed and not written.\n'
                        '\n'
                        "Zero variance.  When a function's variance term is zero, `out` receives\n"
                        '0.5 and the result is 0 (even when the means differ).  A sample whose\n'
@@ -444,10 +515,17 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                        'as zero when rounding makes it negative, and when a sample has fewer\n'
                        'than two values (its variance is 0/0).\n'
                        '\n'
+                       'NaN and infinite input.  A NaN in any value a function reads (x[0..n-1],\n'
+                       'y[0..n2-1]) or in the hypothesised mean *mu gives a NaN result and NaN in\n'
+                       '*out, before any other test (a sample of fewer than two values beside\n'
+                       'NaN data included).  An infinite data value leaves the sums and the\n'
+                       'variance without meaning and is treated the same way; so is a sample of\n'
+                       'copies of one infinite value, which is not "constant".  An infinite *mu\n'
+                       "is kept: StudentTest then returns +inf with level 1, and ChenTest's\n"
+                       'correction terms become inf - inf, so it gives NaN.\n'
+                       '\n'
                        'Bad input.  Nothing else is validated: pointers must be valid and hold\n'
-                       'the counts given.  NaN data, and infinite values among other values of a\n'
-                       'sample, give NaN results; a sample of copies of one infinite value counts\n'
-                       'as constant (variance 0) like any other.  No input loops or traps.\n'
+                       'the counts given.  No input loops or traps.\n'
                        '\n'
                        'No function keeps state; all may run on several threads at once.',
               'functions': {'StudentTest': {'doc': 'One-sample t test of x[0..n-1] against the '
@@ -584,25 +662,48 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                         '                            constant and leaves the estimate unchanged);\n'
                         '  <Family>(x, n)            the maximum-likelihood estimate of λ.\n'
                         '\n'
-                        'The estimate bisects a fixed bracket [lo, hi] on the sign of the central\n'
-                        'difference L(mid + 1e-8) − L(mid − 1e-8) (a rise or a tie keeps the '
-                        'upper\n'
-                        'half) until the bracket is at most 1e-6 wide, and returns the centre of\n'
-                        'that final bracket.  It never leaves the bracket: where the likelihood\n'
-                        'still rises at an end, the estimate comes back within 1e-6 of that end.\n'
+                        'Offset data.  Where Q − S²/n has cancelled (Q more than 4096 times it, '
+                        'or\n'
+                        'it is not positive: transformed values on a baseline far from their\n'
+                        'spread, or all equal), v is formed instead from the shifted two-pass sum\n'
+                        'of squares of the transformed values (deviations from the first one,\n'
+                        "corrected for their mean's rounding) over n − 1.  Elsewhere the one-pass\n"
+                        'arithmetic stands, bit for bit.  A constant transformed sample thus has\n'
+                        'v = 0 exactly and L = +∞ (or NaN where J is −∞).\n'
                         '\n'
-                        'For Box–Cox, Yeo–Johnson, John–Draper and Manly the estimate evaluates '
+                        'The estimate bisects a fixed bracket [lo, hi] on the sign of the score\n'
+                        'dL/dλ at the midpoint (a rise or a zero keeps the upper half) until the\n'
+                        'bracket is at most 2e-7 wide, and returns the centre of that final\n'
+                        'bracket.  It never leaves the bracket: where the likelihood still rises '
+                        'at\n'
+                        'an end, the estimate comes back within 1.2e-7 of that end.  The score is\n'
+                        "formed analytically, J'(λ) − n·Σ(y − ȳ)(y' − ȳ')/Σ(y − ȳ)², with y the\n"
+                        'transformed values in a cancellation-free form (expm1, log1p, asinh),\n'
+                        "y' = ∂y/∂λ (by its series where the closed form cancels) and the second\n"
+                        'moments from shifted two-pass sums; it keeps its digits near the '
+                        'maximum,\n'
+                        'where a difference of two log-likelihoods is rounding noise.  So when '
                         'the\n'
-                        'transform in a cancellation-free form (expm1, log1p) that agrees with '
-                        'the\n'
-                        'exported transform to rounding but keeps its digits for λ near 0 (where\n'
-                        'the first bisection step looks), so that when the profile likelihood has '
-                        'a\n'
-                        'single maximum inside the bracket the estimate lies within 1e-5 of it.\n'
-                        'The exported Transform and ML functions use the formulas stated below.\n'
+                        'profile likelihood has a single maximum inside the bracket, the estimate\n'
+                        'lies within 1e-7 of it (checked for 10 to 32767 values against an\n'
+                        'independent maximiser).  Where the score is NaN (n < 2, a constant\n'
+                        'sample, values outside the domain, overflowing transforms) a step falls\n'
+                        'back on the sign of L(mid + 1e-8) − L(mid − 1e-8), formed like the\n'
+                        'exported log-likelihood (with expm1 and log1p for Box–Cox, Yeo–Johnson,\n'
+                        'John–Draper and Manly).  The\n'
+                        'exported Transform and ML functions use the formulas stated below.\n'
+                        '\n'
+                        'NaN and infinite input.  A NaN in any sample value an estimate or a\n'
+                        'log-likelihood reads, or a NaN parameter of a log-likelihood or a\n'
+                        'transform, or a NaN x of a transform, gives NaN.  An infinite sample\n'
+                        'value gives NaN in an estimate and a log-likelihood (its transform makes\n'
+                        'the sums and the variance meaningless).  A transform of x = ±inf is\n'
+                        'computed by its formula (BoxCoxTransform(inf, 0.5) = inf; the literal\n'
+                        'asinh of −inf is −inf + inf, NaN).\n'
                         '\n'
                         "Caller's limits: n >= 2, a sample that is not constant (v > 0), and the\n"
-                        "family's domain.  Nothing is validated or reported.  Outside the limits\n"
+                        "family's domain.  Nothing else is validated or reported.  Outside the "
+                        'limits\n'
                         'the logarithms and powers produce NaN (or infinities): a log-likelihood '
                         'is\n'
                         'then NaN or infinite, and an estimate still finishes its fixed number of\n'
@@ -610,25 +711,24 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                         'when\n'
                         'the likelihood is NaN everywhere (n = 0 or 1, a value outside the '
                         'domain)\n'
-                        'the estimate is the lower end of the bracket plus less than 1e-6.  A\n'
+                        'the estimate is the lower end of the bracket plus less than 1.2e-7.  A\n'
                         'negative n makes the likelihood −∞ everywhere, every step a tie, and the\n'
-                        'estimate the upper end of the bracket minus less than 1e-6.  A constant\n'
-                        'sample gives an arbitrary point of the bracket.  No function allocates '
-                        'or\n'
-                        'keeps state; all may run on several threads at once.',
+                        'estimate the upper end of the bracket minus less than 1.2e-7; so does a\n'
+                        'constant sample (L = +∞ everywhere).  No function allocates or keeps\n'
+                        'state; all may run on several threads at once.',
                'functions': {'BoxCox': {'doc': 'Box–Cox, x > 0: T = ln x at λ = 0, else (x^λ − '
                                                '1)/λ; J = (λ − 1)·Σ ln x.\n'
-                                               'Estimate bracket [−2, 2] (22 steps).',
+                                               'Estimate bracket [−2, 2] (25 steps).',
                                         'section': '',
                                         'section_text': ''},
                              'BoxCoxML': {'doc': 'Box–Cox, x > 0: T = ln x at λ = 0, else (x^λ − '
                                                  '1)/λ; J = (λ − 1)·Σ ln x.\n'
-                                                 'Estimate bracket [−2, 2] (22 steps).',
+                                                 'Estimate bracket [−2, 2] (25 steps).',
                                           'section': '',
                                           'section_text': ''},
                              'BoxCoxTransform': {'doc': 'Box–Cox, x > 0: T = ln x at λ = 0, else '
                                                         '(x^λ − 1)/λ; J = (λ − 1)·Σ ln x.\n'
-                                                        'Estimate bracket [−2, 2] (22 steps).',
+                                                        'Estimate bracket [−2, 2] (25 steps).',
                                                  'section': '',
                                                  'section_text': ''},
                              'Asinh': {'doc': 'Inverse hyperbolic sine, all x, scale θ > 0: T = '
@@ -636,7 +736,7 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                               'asinh(v) = ln(v + √(v² + 1)) (θ = 0 is not '
                                               'special-cased and gives NaN);\n'
                                               'J = −0.5·Σ ln(1 + θ²x²).  Estimate bracket [1e-7, '
-                                              '2] (21 steps).',
+                                              '2] (24 steps).',
                                        'section': '',
                                        'section_text': ''},
                              'AsinhML': {'doc': 'Inverse hyperbolic sine, all x, scale θ > 0: T = '
@@ -644,7 +744,7 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                 'asinh(v) = ln(v + √(v² + 1)) (θ = 0 is not '
                                                 'special-cased and gives NaN);\n'
                                                 'J = −0.5·Σ ln(1 + θ²x²).  Estimate bracket [1e-7, '
-                                                '2] (21 steps).',
+                                                '2] (24 steps).',
                                          'section': '',
                                          'section_text': ''},
                              'AsinhTransform': {'doc': 'Inverse hyperbolic sine, all x, scale θ > '
@@ -652,23 +752,23 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                        'asinh(v) = ln(v + √(v² + 1)) (θ = 0 is not '
                                                        'special-cased and gives NaN);\n'
                                                        'J = −0.5·Σ ln(1 + θ²x²).  Estimate bracket '
-                                                       '[1e-7, 2] (21 steps).',
+                                                       '[1e-7, 2] (24 steps).',
                                                 'section': '',
                                                 'section_text': ''},
                              'ZellnerRevankar': {'doc': 'Zellner–Revankar, x > 0, θ > 0: T = ln x '
                                                         '+ θx²; J = Σ ln(1/x + 2θx).\n'
-                                                        'Estimate bracket [1e-7, 1] (20 steps).',
+                                                        'Estimate bracket [1e-7, 1] (23 steps).',
                                                  'section': '',
                                                  'section_text': ''},
                              'ZellnerRevankarML': {'doc': 'Zellner–Revankar, x > 0, θ > 0: T = ln '
                                                           'x + θx²; J = Σ ln(1/x + 2θx).\n'
-                                                          'Estimate bracket [1e-7, 1] (20 steps).',
+                                                          'Estimate bracket [1e-7, 1] (23 steps).',
                                                    'section': '',
                                                    'section_text': ''},
                              'ZellnerRevankarTransform': {'doc': 'Zellner–Revankar, x > 0, θ > 0: '
                                                                  'T = ln x + θx²; J = Σ ln(1/x + '
                                                                  '2θx).\n'
-                                                                 'Estimate bracket [1e-7, 1] (20 '
+                                                                 'Estimate bracket [1e-7, 1] (23 '
                                                                  'steps).',
                                                           'section': '',
                                                           'section_text': ''},
@@ -679,7 +779,7 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                    '−((1 − x)^(2 − λ) − 1)/(2 − λ).  J = Σ ln((x + '
                                                    '1)^(λ − 1)) over x >= 0\n'
                                                    'plus Σ ln((1 − x)^(1 − λ)) over x < 0.  '
-                                                   'Estimate bracket [−2, 2].',
+                                                   'Estimate bracket [−2, 2] (25 steps).',
                                             'section': '',
                                             'section_text': ''},
                              'YeoJohnsonML': {'doc': 'Yeo–Johnson, all x: for x >= 0, T = ln(x + '
@@ -689,7 +789,7 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                      '−((1 − x)^(2 − λ) − 1)/(2 − λ).  J = Σ ln((x '
                                                      '+ 1)^(λ − 1)) over x >= 0\n'
                                                      'plus Σ ln((1 − x)^(1 − λ)) over x < 0.  '
-                                                     'Estimate bracket [−2, 2].',
+                                                     'Estimate bracket [−2, 2] (25 steps).',
                                               'section': '',
                                               'section_text': ''},
                              'YeoJohnsonTransform': {'doc': 'Yeo–Johnson, all x: for x >= 0, T = '
@@ -699,7 +799,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                             '−((1 − x)^(2 − λ) − 1)/(2 − λ).  J = '
                                                             'Σ ln((x + 1)^(λ − 1)) over x >= 0\n'
                                                             'plus Σ ln((1 − x)^(1 − λ)) over x < '
-                                                            '0.  Estimate bracket [−2, 2].',
+                                                            '0.  Estimate bracket [−2, 2] (25 '
+                                                            'steps).',
                                                      'section': '',
                                                      'section_text': ''},
                              'JohnDraper': {'doc': 'John–Draper (modulus), all x, with s = +1 for '
@@ -708,7 +809,7 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                    'else s·((a + 1)^λ − 1)/λ, so\n'
                                                    'T(−x) = −T(x); J = Σ ln(1/(a + 1)) at λ = 0, '
                                                    'else Σ ln((a + 1)^(λ − 1)).\n'
-                                                   'Estimate bracket [−2, 2].',
+                                                   'Estimate bracket [−2, 2] (25 steps).',
                                             'section': '',
                                             'section_text': ''},
                              'JohnDraperML': {'doc': 'John–Draper (modulus), all x, with s = +1 '
@@ -717,7 +818,7 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                      '0, else s·((a + 1)^λ − 1)/λ, so\n'
                                                      'T(−x) = −T(x); J = Σ ln(1/(a + 1)) at λ = 0, '
                                                      'else Σ ln((a + 1)^(λ − 1)).\n'
-                                                     'Estimate bracket [−2, 2].',
+                                                     'Estimate bracket [−2, 2] (25 steps).',
                                               'section': '',
                                               'section_text': ''},
                              'JohnDraperTransform': {'doc': 'John–Draper (modulus), all x, with s '
@@ -727,28 +828,28 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                             'so\n'
                                                             'T(−x) = −T(x); J = Σ ln(1/(a + 1)) at '
                                                             'λ = 0, else Σ ln((a + 1)^(λ − 1)).\n'
-                                                            'Estimate bracket [−2, 2].',
+                                                            'Estimate bracket [−2, 2] (25 steps).',
                                                      'section': '',
                                                      'section_text': ''},
                              'Manly': {'doc': 'Manly (exponential), all x: T = x at λ = 0, else '
                                               '(e^(λx) − 1)/λ;\n'
                                               'J = Σ ln(e^(λx)) (infinite once e^(λx) overflows or '
                                               'underflows).\n'
-                                              'Estimate bracket [−2, 2].',
+                                              'Estimate bracket [−2, 2] (25 steps).',
                                        'section': '',
                                        'section_text': ''},
                              'ManlyML': {'doc': 'Manly (exponential), all x: T = x at λ = 0, else '
                                                 '(e^(λx) − 1)/λ;\n'
                                                 'J = Σ ln(e^(λx)) (infinite once e^(λx) overflows '
                                                 'or underflows).\n'
-                                                'Estimate bracket [−2, 2].',
+                                                'Estimate bracket [−2, 2] (25 steps).',
                                          'section': '',
                                          'section_text': ''},
                              'ManlyTransform': {'doc': 'Manly (exponential), all x: T = x at λ = '
                                                        '0, else (e^(λx) − 1)/λ;\n'
                                                        'J = Σ ln(e^(λx)) (infinite once e^(λx) '
                                                        'overflows or underflows).\n'
-                                                       'Estimate bracket [−2, 2].',
+                                                       'Estimate bracket [−2, 2] (25 steps).',
                                                 'section': '',
                                                 'section_text': ''}}},
  'rankscore': {'intro': 'statsuite rankscore: nonparametric two-sample, paired and runs tests,\n'
@@ -771,9 +872,22 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                         'exists\n'
                         'but its variance is zero or negative, the statistic is returned and NaN '
                         'is\n'
-                        'written to p.  A null p is allowed: nothing is written.  No call reads '
+                        'written to p.  No call reads or writes outside its arrays.\n'
+                        '\n'
+                        'Output pointers: any scalar output (p, lower, upper, auc, se) may be '
+                        'null;\n'
+                        "a null one is not written.  ROC's three arrays must hold N values.\n"
+                        '\n'
+                        'NaN: a NaN in any sample element a function reads, or in a table cell, a\n'
+                        'discordant count or the confidence level, gives NaN as the result and '
+                        'NaN\n'
+                        'in every double output (ROC: see there).  A confidence outside (0, 1) is\n'
+                        'refused the same way.  Infinities are values like any other where ranks '
                         'or\n'
-                        'writes outside its arrays.',
+                        'order define the result: the rank, runs, Smirnov and Kuiper tests, the\n'
+                        'signed-rank test (as long as no difference is ∞ − ∞) and ROC serve ±∞.\n'
+                        'ConoverTest, which works on deviations from the sample means, gives NaN\n'
+                        'for infinite data.  An infinite table cell gives what the formulas give.',
                'functions': {'WilcoxonTest': {'doc': 'Wilcoxon rank-sum test.  Returns W, the '
                                                      'smaller of the two rank sums (that\n'
                                                      'of x when they are equal); writes p = Φ(|z|) '
@@ -805,7 +919,11 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                              'VanDerWaerdenTest': {'doc': 'Van der Waerden normal-scores test.  '
                                                           'Returns S, the sum of the normal\n'
                                                           'scores of x; writes p = Φ(z), signed (S '
-                                                          '< 0 gives p below 0.5).',
+                                                          '< 0 gives p below 0.5).  Each\n'
+                                                          "distinct rank's score is computed once "
+                                                          '(on several threads for large N;\n'
+                                                          'about 10 ms for N = 32767), the sums in '
+                                                          'data order.',
                                                    'section': 'Two-sample location rank tests',
                                                    'section_text': ''},
                              'SavageTest': {'doc': 'Savage (exponential-scores) test.  Returns S, '
@@ -821,8 +939,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                    'Yates-corrected chi-square of the\n'
                                                    '2×2 table of values above / not above the '
                                                    'pooled median (for odd N the\n'
-                                                   'middle observation is dropped first).  When x '
-                                                   '(after the drop) and y (as\n'
+                                                   'middle observation is dropped first), each |E '
+                                                   '− O| − 0.5 clamped at 0.  When x (after the '
+                                                   'drop) and y (as\n'
                                                    'passed) both have at least 16 values, writes '
                                                    'the upper-tail chi-square\n'
                                                    'probability on 1 df; otherwise writes one half '
@@ -858,7 +977,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                   'normal scores of x; writes\n'
                                                   'the upper tail p = 1 − Φ(z), so an x more '
                                                   'spread out than y gives p\n'
-                                                  'below 0.5.',
+                                                  'below 0.5.  Scores computed as for '
+                                                  'VanDerWaerdenTest.',
                                            'section': 'Two-sample scale rank tests',
                                            'section_text': ''},
                              'ConoverTest': {'doc': "Conover's squared-ranks test on the absolute "
@@ -868,7 +988,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                     'upper tail p = 1 − Φ(z).  When every '
                                                     'deviation ranks alike (all tied) the\n'
                                                     'variance is zero: T is returned and NaN '
-                                                    'written to p.',
+                                                    'written to p.  An infinite value\n'
+                                                    '(an infinite mean, a deviation ∞ − ∞) gives '
+                                                    'NaN and writes NaN to p.',
                                              'section': 'Two-sample scale rank tests',
                                              'section_text': ''},
                              'SiegelTukeyTest': {'doc': 'Siegel–Tukey test.  Returns R, the sum of '
@@ -901,7 +1023,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                            'tieCorrection 0 sets the tie sum T = '
                                                            'Σ(t³ − t) to 0, any other value keeps\n'
                                                            'it.  Needs n >= 1; n < 1 returns NaN '
-                                                           'and writes NaN to p.',
+                                                           'and writes NaN to p, as does a pair\n'
+                                                           'whose difference is NaN (a NaN value, '
+                                                           'or equal infinities).',
                                                     'section': 'Paired and runs tests',
                                                     'section_text': ''},
                              'WaldWolfowitz': {'doc': 'Wald–Wolfowitz runs test.  Pools x then y, '
@@ -912,8 +1036,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                       'selection sort leaves them in.\n'
                                                       'Writes p = Φ(z), z = |R − E|/√V, or with '
                                                       'continuity exactly 1\n'
-                                                      'z = (|R − E| − 0.5)/√V, which is negative '
-                                                      'when |R − E| < 0.5;\n'
+                                                      'z = max(|R − E| − 0.5, 0)/√V (p = 0.5 when '
+                                                      '|R − E| < 0.5);\n'
                                                       'E = 2·nx·ny/N + 1, V = 2·nx·ny·(2·nx·ny − '
                                                       'N)/(N²(N − 1)), N = nx + ny\n'
                                                       '(the pool may exceed 32767 values).  An '
@@ -933,27 +1057,31 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                              'section': 'Paired and runs tests',
                                              'section_text': ''},
                              'McNemarYates': {'doc': "As McNemarTest with Yates' correction, χ² = "
-                                                     '(|b − c| − 1)²/(b + c); the\n'
-                                                     'corrected difference is not clamped at 0, so '
-                                                     'b = c gives 1/(b + c).',
+                                                     'max(|b − c| − 1, 0)²/(b + c):\n'
+                                                     'a difference below 1 gives χ² = 0 and p = 1.',
                                               'section': 'Paired and runs tests',
                                               'section_text': ''},
-                             'SmirnovExactTest': {'doc': 'Two-sample Smirnov test.  Returns D, the '
-                                                         'two-sided distance between the\n'
-                                                         'empirical distribution functions of x '
-                                                         'and y as found by one scan of each\n'
-                                                         'sorted sample against the other (0 <= D '
-                                                         '<= 1): at each value v of the\n'
+                             'SmirnovExactTest': {'doc': 'Two-sample Smirnov test.  Returns D = '
+                                                         'sup |F_x − F_y|, the largest\n'
+                                                         'distance between the empirical '
+                                                         'distribution functions of x and y\n'
+                                                         '(0 <= D <= 1).  When no value occurs in '
+                                                         'both samples D is found by one\n'
+                                                         'scan of each sorted sample against the '
+                                                         'other: at each value v of the\n'
                                                          'scanned sample, the share u of that '
                                                          'sample before v against the share of\n'
                                                          'the other at or below v (u itself at or '
                                                          "below the other's smallest value,\n"
                                                          '1 − u at or above its largest, which '
-                                                         'ends the scan).  Without ties between\n'
-                                                         'the samples this is the usual distance; '
-                                                         'ties can raise it (identical\n'
-                                                         'samples {1, 2, 3} give D = 1/3).  Writes '
-                                                         'the Kolmogorov\n'
+                                                         'ends the scan).  When a value occurs\n'
+                                                         'in both, the scans would compare the '
+                                                         'step functions between its copies\n'
+                                                         'and overstate D, so D is then taken at '
+                                                         'each pooled value once all its\n'
+                                                         'copies are counted in both samples '
+                                                         '(identical samples give D = 0).\n'
+                                                         'Writes the Kolmogorov\n'
                                                          'distribution function p = K(√ne · D), ne '
                                                          '= nx·ny/(nx + ny), so p near 1\n'
                                                          'means a large distance (0 where √ne · D '
@@ -964,25 +1092,16 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                          'NaN and writes NaN to p.',
                                                   'section': 'Two-sample distribution tests',
                                                   'section_text': ''},
-                             'KuiperExactTest': {'doc': 'Two-sample Kuiper test.  Returns V, the '
-                                                        'sum of the two one-sided\n'
-                                                        'distances between the empirical '
-                                                        'distribution functions, each found by '
-                                                        'one\n'
-                                                        'scan of a sorted sample against the '
-                                                        'other: at each value v of the scanned\n'
-                                                        'sample, the share of that sample before v '
-                                                        'less the share of the other at\n'
-                                                        'or below v (a value at or below the '
-                                                        "other's smallest counts as above none\n"
-                                                        'of it; the first at or above its largest '
-                                                        'ends the scan).  Without ties\n'
-                                                        'between the samples each distance is thus '
-                                                        'the usual one less 1/(size of\n'
-                                                        'the scanned sample), floored at 0: x = '
-                                                        '{1, 2, 3} against y = {4, 5, 6}\n'
-                                                        'gives V = 2/3, not 1; identical samples '
-                                                        'give 0.  Writes the tail\n'
+                             'KuiperExactTest': {'doc': 'Two-sample Kuiper test.  Returns V = '
+                                                        'sup(F_x − F_y) + sup(F_y − F_x),\n'
+                                                        'the sum of the two one-sided distances '
+                                                        'between the empirical\n'
+                                                        'distribution functions (each at least 0), '
+                                                        'taken at each pooled value once\n'
+                                                        'all its copies are counted in both '
+                                                        'samples: x = {1, 2, 3} against\n'
+                                                        'y = {4, 5, 6} gives V = 1, identical '
+                                                        'samples give 0.  Writes the tail\n'
                                                         'value p = Σᵢ₌₁¹⁵ (4i²λ² − 1)·exp(−2i²λ²) '
                                                         'at λ = √ne · V (small for a large\n'
                                                         'distance; 0 for V = 0, approaching 0.5 as '
@@ -998,22 +1117,25 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                              'ChiSquareTest': {'doc': 'Chi-square test of a 2×2 table.  Returns χ² '
                                                       '= Σ (|E − O| − k)²/E over\n'
                                                       'the cells, k = 0.5 when yates is non-zero, '
-                                                      'else 0 (|E − O| − k is not\n'
-                                                      'clamped, so the corrected χ² can exceed the '
-                                                      'plain one); writes the upper-\n'
-                                                      'tail chi-square probability on 1 df.  An '
+                                                      'else 0, with |E − O| − k\n'
+                                                      'clamped at 0 (a cell within 1/2 of its '
+                                                      'expectation adds nothing, so the\n'
+                                                      'corrected χ² never exceeds the plain one); '
+                                                      'writes the upper-tail\n'
+                                                      'chi-square probability on 1 df.  An '
                                                       'expected count of exactly 0 (an\n'
                                                       'empty row or column) returns 0 and writes p '
                                                       '= 0.5.',
                                                'section': 'Contingency tables, proportions and ROC',
                                                'section_text': ''},
                              'ZTest': {'doc': 'Two-proportion z test of the rows.  Returns\n'
-                                              'z = (|p₂ − p₁| − k)/√(π(1 − π)(1/n₁ + 1/n₂)), π = '
-                                              '(a + c)/N the pooled\n'
-                                              'proportion, k = 0.5(1/n₁ + 1/n₂) when continuity is '
-                                              'non-zero, else 0\n'
-                                              '(z may be negative with the correction); writes the '
-                                              'two-sided\n'
+                                              'z = max(|p₂ − p₁| − k, 0)/√(π(1 − π)(1/n₁ + 1/n₂)), '
+                                              'π = (a + c)/N the\n'
+                                              'pooled proportion, k = 0.5(1/n₁ + 1/n₂) when '
+                                              'continuity is non-zero,\n'
+                                              'else 0 (z = 0 and p = 1 when the correction exceeds '
+                                              'the difference);\n'
+                                              'writes the two-sided\n'
                                               'p = 2·min(Φ(z), 1 − Φ(z)).  An empty column (π = 0 '
                                               'or 1) returns 0 and\n'
                                               'writes p = 1.',
@@ -1047,11 +1169,15 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                             'scores y of the negative group; N = nx + ny.  Works '
                                             "in the caller's\n"
                                             'arrays and allocates nothing (the scores are sorted '
-                                            'in place, in\n'
-                                            'O(N log N) unless they hold NaN or zeros of both '
-                                            'signs, where the\n'
-                                            'quadratic selection scan gives the same array).  '
-                                            'thresholds (N values)\n'
+                                            'in place in\n'
+                                            'O(N log N); with zeros of both signs tpr and fpr '
+                                            'serve as scratch for a\n'
+                                            'sort that leaves −0 and +0 in the order of the '
+                                            'descending selection sort\n'
+                                            'taking the last largest value; the shares are counted '
+                                            'in O(N log N): a\n'
+                                            'few milliseconds for N = 32767).  thresholds (N '
+                                            'values)\n'
                                             'receives all pooled scores sorted descending; tpr[j] '
                                             'and fpr[j] (N values\n'
                                             'each) the shares of x and of y scoring at or above '
@@ -1068,9 +1194,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                             'otherwise 0 is\n'
                                             'returned.  *se is the Hanley–McNeil standard error of '
                                             'the area.  An\n'
-                                            'empty or negative group size returns 0, writes NaN to '
-                                            '*auc and *se and\n'
-                                            'leaves the three arrays untouched.',
+                                            'empty or negative group size, or a NaN score, returns '
+                                            '0, writes NaN to\n'
+                                            '*auc and *se and leaves the three arrays untouched.',
                                      'section': 'Contingency tables, proportions and ROC',
                                      'section_text': ''}}},
  'enumtest': {'intro': 'statsuite enumtest: exact tests by complete enumeration.\n'
@@ -1094,6 +1220,13 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                        "the caller's limit where stated: the enumerations have no cut-off.\n"
                        'No function keeps state; all may run on several threads at once.\n'
                        '\n'
+                       'NaN: a NaN in any data element a function reads, or in a count, gives NaN\n'
+                       'for the result and every out-value.  Infinities keep their place where\n'
+                       'ranks or order define the result (WilcoxonExact, WilcoxonSignedExact,\n'
+                       'SignTest, WaldWolfowitzTest); the randomization tests, which add the data\n'
+                       'up, give NaN for an infinite value, and the table tests refuse infinite\n'
+                       'counts.  Any out-pointer may be null; a null one is not written.\n'
+                       '\n'
                        'Exact tests of tables count the configurations no more probable (or at\n'
                        'least as extreme) as the observed one.  Configurations that tie the\n'
                        'observed one in exact arithmetic but land one rounding step away in\n'
@@ -1111,10 +1244,19 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                    "sample's sum (the observed\n"
                                                    'split is always among them); *p = that number '
                                                    '/ C(nx + ny, nx), a\n'
-                                                   'one-sided level.  Needs nx >= 1, ny >= 1 and '
-                                                   'nx + ny <= 32767, else NaN\n'
-                                                   'and *p = NaN.  Run time grows as C(nx + ny, '
-                                                   'k): keep sizes small.',
+                                                   'one-sided level.  Needs nx >= 1, ny >= 1, nx + '
+                                                   'ny <= 32767 and finite\n'
+                                                   'data, else NaN and *p = NaN.  The count takes '
+                                                   'whole subtrees of the\n'
+                                                   'enumeration at once where rounding cannot '
+                                                   'change their verdict and runs\n'
+                                                   'on several threads; run time still grows with '
+                                                   'C(nx + ny, k) (about 0.5 s\n'
+                                                   'for nx = ny = 17 on normal data), and pools '
+                                                   'above 1024 values are\n'
+                                                   'enumerated one subset at a time.  Counts above '
+                                                   '2^53 are reported as\n'
+                                                   '2^53, as a count kept in a double stops there.',
                                             'section': 'Randomization tests and exact rank tests',
                                             'section_text': ''},
                             'RandomTest': {'doc': 'Randomization test of paired data x[i], y[i] (n '
@@ -1124,16 +1266,24 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                   'is at least the observed sum; *p = that number '
                                                   '/ 2^n, a one-sided level,\n'
                                                   'and 0.5 when the observed sum is exactly 0.  '
-                                                  'Serves 1 <= n <= 16;\n'
-                                                  'n <= 0 returns 0 with *p = 0.5; n > 16 returns '
-                                                  'NaN with *p = NaN.',
+                                                  'Serves 1 <= n <= 16 pairs of\n'
+                                                  'finite values; n <= 0 returns 0 with *p = 0.5; '
+                                                  'n > 16, or a NaN or\n'
+                                                  'infinite value, returns NaN with *p = NaN.',
                                            'section': 'Randomization tests and exact rank tests',
                                            'section_text': ''},
                             'WilcoxonExact': {'doc': 'Exact Wilcoxon rank-sum test: RandomITest on '
                                                      'the joint midranks of x then\n'
                                                      'y (tied values share their mean rank).  '
                                                      'Result, *p and limits as for\n'
-                                                     'RandomITest.',
+                                                     'RandomITest, except that infinite data are '
+                                                     'ranked like any other.  The\n'
+                                                     'rank sums are whole numbers of halves, so '
+                                                     'the subsets are counted by sum\n'
+                                                     '(dynamic programming, under a millisecond '
+                                                     'for nx = ny = 17) while the\n'
+                                                     'table of counts by size and sum stays within '
+                                                     '2^24 cells.',
                                               'section': 'Randomization tests and exact rank tests',
                                               'section_text': ''},
                             'WilcoxonSignedExact': {'doc': 'Exact Wilcoxon test of paired data: '
@@ -1141,7 +1291,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                            'jointly with midranks and RandomTest '
                                                            'runs on rank(x[i]) − rank(y[i]).\n'
                                                            'Result, *p and limits as for '
-                                                           'RandomTest (n <= 16).',
+                                                           'RandomTest (n <= 16), except that '
+                                                           'infinite\n'
+                                                           'data are ranked like any other.',
                                                     'section': 'Randomization tests and exact rank '
                                                                'tests',
                                                     'section_text': ''},
@@ -1200,8 +1352,13 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                    'point is 0.01.\n'
                                                    'With an empty column z0 = 0, every table '
                                                    'counts and *p is 1 (to rounding).\n'
-                                                   'Run time grows as (a + c)·(b + d)·(a + b + c + '
-                                                   'd): keep tables small.',
+                                                   'Each tail takes (a + c + 1)·(b + d + 1) terms; '
+                                                   'the tables that count are\n'
+                                                   'found once, the terms are formed on several '
+                                                   'threads and added in a fixed\n'
+                                                   'order, so a table of total 2000 takes about '
+                                                   '0.1 s and one of 4000 about\n'
+                                                   '0.3 s.',
                                             'section': 'Exact tests of 2×2 tables',
                                             'section_text': 'A table is four cell counts a, b, c, '
                                                             'd: first row a b, second row c d.\n'
@@ -1269,9 +1426,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                             '32767, gives NaN for the result and\n'
                                                             'every out-value.'},
                             'McNemarYates': {'doc': "As McNemarTest with Yates' correction, χ² = "
-                                                    '(|b − c| − 1)²/(b + c); the\n'
-                                                    'corrected difference is not clamped, so b = c '
-                                                    'gives 1/(b + c).',
+                                                    'max(|b − c| − 1, 0)²/(b + c):\n'
+                                                    'a difference below 1 gives χ² = 0 and p = 1.',
                                              'section': 'Exact tests of 2×2 tables',
                                              'section_text': 'A table is four cell counts a, b, c, '
                                                              'd: first row a b, second row c d.\n'
@@ -1294,9 +1450,7 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                 'with m = the number of\n'
                                                 'untied pairs (x[i] != y[i]) and probability 1/2, '
                                                 'an upper tail; 1 when\n'
-                                                'c = 0.  A pair with a NaN counts as untied but '
-                                                'not towards c.  n <= 0\n'
-                                                'returns 0 with *p = 1.',
+                                                'c = 0.  n <= 0 returns 0 with *p = 1.',
                                          'section': 'Exact sign and runs tests',
                                          'section_text': ''},
                             'WaldWolfowitzTest': {'doc': 'Exact Wald–Wolfowitz runs test of two '
@@ -1343,7 +1497,34 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                         'NaN for the pairs it cannot compare; see there).\n'
                         'When scratch memory cannot be allocated a double-valued function returns\n'
                         'NaN and a status-valued function returns -1; outputs are then untouched.\n'
-                        'No function keeps state; all may run on several threads at once.',
+                        "The scalar outputs (Page's *L, MANOVA's two F ratios) may be null\n"
+                        'pointers, which are not written; output arrays must be valid.\n'
+                        '\n'
+                        'NaN and infinite data: a NaN among the observations a function reads\n'
+                        'gives NaN from the double-valued functions (Page writes NaN to *L too)\n'
+                        'and -2 with nothing written from the status-valued ones; Dunn, as for an\n'
+                        'unreadable layout, returns 0 and writes NaN for every pair.  An infinity\n'
+                        'is an ordinary value to the rank tests (KruskalWallis,\n'
+                        'JonckheereTerpstra, Friedman, Page, Dunn, PuriSenTamura, PuriSen), which\n'
+                        'rank it above or below every finite value; every other function, whose\n'
+                        'statistic is formed from sums and variances, treats it as NaN.\n'
+                        '\n'
+                        'Offset data: the sums of squares are formed as documented below (one\n'
+                        'pass, Q - G^2/N and the like) wherever that keeps about 12 digits.\n'
+                        'Where the raw sum of squares exceeds the result 4096-fold (data on a\n'
+                        'baseline far from 0, such as timestamps or weights in grams; groups far\n'
+                        'apart; a constant group) ANOVA, Bartlett, Levene, CochraneG, MANOVA,\n'
+                        'Scheffe, ScheffePair, Tukey, Duncan, Hotelling and JamesSue switch to\n'
+                        'sums about the first observation, two-pass, so that the statistics keep\n'
+                        "their digits whatever the baseline and a constant group's variance is\n"
+                        "exactly 0.  (Scheffe and Levene decide by the pooled sample's, and each\n"
+                        "group's, own one-pass sum of squares; Hotelling and JamesSue by the\n"
+                        'diagonal of each cross-product matrix.)\n'
+                        'No function keeps state; all may run on several threads at once.\n'
+                        'Kullback, PuriSenTamura and PuriSen share large\n'
+                        'covariance matrices and rankings among up to 8 threads of their own;\n'
+                        'every value is computed as on one thread, so the results do not depend\n'
+                        'on it.',
                'functions': {'ANOVA': {'doc': 'F ratio of the one-way analysis of variance of k '
                                               'groups (grouped sample\n'
                                               'x, sizes[k]).  Refer it to F with k - 1 and N - k '
@@ -1633,8 +1814,25 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                     '\n'
                     'Statuses (short): 0 success, -1 scratch allocation failed, -2 a\n'
                     'coefficient or matrix is undefined, singular or not positive definite for\n'
-                    'the data, -3 an unsupported kind code or no convergence.  Out-parameters\n'
-                    'are written only on success unless stated otherwise.\n'
+                    'the data (NaN data included), -3 an unsupported kind code (Automat,\n'
+                    'Gower; the value is kept for callers that test it, although it is also\n'
+                    'the eigen-decomposition\'s "no convergence" of\n'
+                    'CanonicalCorrelationAnalysis).  Out-parameters are written only on\n'
+                    "success unless stated otherwise.  The scalar outputs (Spearman's *rho,\n"
+                    "Kendall's *tau, Point's *r) may be null pointers, which are not written;\n"
+                    'output arrays must be valid.\n'
+                    '\n'
+                    'NaN and infinite data: a NaN in any element a function reads gives NaN\n'
+                    'from the double-valued functions (Krauth also fills A with NaN) and -2\n'
+                    'with nothing written from the status-valued ones.  An infinity is an\n'
+                    'ordinary value where ranks or the zero/non-zero split define the result\n'
+                    "(Spearman, Kendall, Bravais, Rao, Point's b, Gower's qualitative and\n"
+                    'dichotomous variables, Automat, and CanonicalCorrelationAnalysis with\n'
+                    'codes 2 to 5); where it enters a sum or a variance (Cov, Pearson,\n'
+                    "Fechner, Point's y, Krauth, Gram, Gower's quantitative variables,\n"
+                    'CanonicalCorrelationAnalysis with codes 0 and 1) it is treated as NaN.\n'
+                    "Automat passes it to the pair's coefficient: a Pearson or Point entry of\n"
+                    'R is then NaN.\n'
                     '\n'
                     'Degenerate data: a coefficient needing at least two observations is NaN\n'
                     'for fewer (Cov, Pearson, Spearman, Kendall).  Pearson and Kendall give 0\n'
@@ -1643,16 +1841,36 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                     'their formulas (Bravais is 0 when its denominator is 0).\n'
                     '\n'
                     'Matrix orders are limited to 181 (at most 32,767 elements per matrix).\n'
-                    'No function keeps state; all may run on several threads at once.',
+                    'No function keeps state; all may run on several threads at once.\n'
+                    'Automat and CanonicalCorrelationAnalysis share large matrices among up\n'
+                    'to 8 threads of their own; every coefficient is computed as on one\n'
+                    'thread, so the results do not depend on it.',
            'functions': {'Cov': {'doc': 'Sample covariance sum((x_i - mx)(y_i - my)) / (n - 1), '
                                         'means by plain\n'
-                                        'summation in index order.  NaN for n < 2.',
+                                        'summation in index order.  NaN for n < 2.  Where the '
+                                        "means' rounding is\n"
+                                        'no longer negligible beside the sum (the residuals '
+                                        'sum(x_i - mx) and\n'
+                                        'sum(y_i - my) give a correction above 2^-36 of it: '
+                                        'notably a constant\n'
+                                        'variable) the sum is taken about the first values '
+                                        'instead, so a constant\n'
+                                        'variable gives exactly 0.',
                                  'section': '',
                                  'section_text': ''},
                          'Pearson': {'doc': 'Product-moment correlation Cov(x, y) / sqrt(Cov(x, x) '
                                             'Cov(y, y)); 0 when\n'
                                             'that product is exactly 0 (a constant variable).  NaN '
-                                            'for n < 2.',
+                                            'for n < 2.  When\n'
+                                            'the product overflows or underflows (data of '
+                                            'magnitude past about 1e77\n'
+                                            'or below 1e-77) x and y are scaled by powers of two '
+                                            'before the formula,\n'
+                                            'so the coefficient does not depend on the unit.  '
+                                            'Automat,\n'
+                                            'CanonicalCorrelationAnalysis and the Pearson entries '
+                                            'of their matrices\n'
+                                            'are computed the same way.',
                                      'section': '',
                                      'section_text': ''},
                          'Spearman': {'doc': "Spearman's rank correlation with the tie terms T = "
@@ -1661,8 +1879,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                              'D:\n'
                                              'rho = 1 - 6 (D + Tx + Ty) / n / (n^2 - 1).  Writes '
                                              '*rho and returns 0,\n'
-                                             'or returns -1 (allocation) with *rho untouched.  rho '
-                                             'is NaN for n < 2.',
+                                             'or returns -1 (allocation) or -2 (NaN data) with '
+                                             '*rho untouched.  rho is\n'
+                                             'NaN for n < 2.',
                                       'section': '',
                                       'section_text': ''},
                          'Kendall': {'doc': "Kendall's tau-b: S / sqrt((n0 - Tx)(n0 - Ty)), S the "
@@ -1670,8 +1889,10 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                             'sgn(x_i - x_j) sgn(y_i - y_j), n0 = n(n-1)/2 and T '
                                             'the number of pairs\n'
                                             'tied in each variable.  Writes *tau and returns 0, or '
-                                            'returns -1.  tau is\n'
-                                            'NaN for n < 2 and 0 when either variable is constant.',
+                                            'returns -1\n'
+                                            '(allocation) or -2 (NaN data) with *tau untouched.  '
+                                            'tau is NaN for n < 2\n'
+                                            'and 0 when either variable is constant.',
                                      'section': '',
                                      'section_text': ''},
                          'Fechner': {'doc': "Fechner's sign-agreement coefficient 2P/n - 1, P the "
@@ -1687,10 +1908,18 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                           'y)/k * (n - k)),\n'
                                           'k the number of non-zero b, S1 the sum of y over them, '
                                           'S the sum of y.\n'
+                                          "Cov has the divisor n - 1, so r equals Pearson's r of b "
+                                          'and y times\n'
+                                          'sqrt((n - 1)/n): a textbook variant of the coefficient, '
+                                          'kept as it is.\n'
+                                          'When Cov(y, y) overflows or underflows y is scaled by a '
+                                          'power of two\n'
+                                          'first, which leaves r as it is.\n'
                                           'Returns -2 (r untouched) when b holds a single category '
-                                          '(k = 0 or n);\n'
-                                          'otherwise writes *r and returns 0.  r is 0 when y is '
-                                          'constant.',
+                                          '(k = 0 or n) or\n'
+                                          'the data hold a NaN (or y an infinity); otherwise '
+                                          'writes *r and returns\n'
+                                          '0.  r is 0 when y is constant.',
                                    'section': '',
                                    'section_text': ''},
                          'Bravais': {'doc': 'Coefficient of zero/non-zero counts: with a, b the '
@@ -1705,7 +1934,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                      'section_text': ''},
                          'Rao': {'doc': 'The number of zero elements of x divided by nx + ny (y '
                                         'enters through ny\n'
-                                        'only).  NaN when nx + ny = 0.',
+                                        'only: its elements are not read, so a NaN there changes '
+                                        'nothing).  NaN\n'
+                                        'when nx + ny = 0.',
                                  'section': '',
                                  'section_text': ''},
                          'Automat': {'doc': 'Correlation matrix over k variables of mixed kinds.  '
@@ -1729,8 +1960,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                             'R is k x k.  Status: 0; -1 allocation (in Automat or '
                                             'Kendall); -2 a\n'
                                             'dichotomous variable with one category (Point), or n '
-                                            '< 0 (nothing read\n'
-                                            'or written); -3 as above.  After a failure R holds '
+                                            '< 0 or a NaN in X\n'
+                                            '(R untouched); -3 as above.  After a failure R holds '
                                             'only the pairs\n'
                                             'finished before the failing one and no diagonal.',
                                      'section': '',
@@ -1750,7 +1981,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                           'number of counted variables; the diagonal is 1.  S is n '
                                           'x n.  Status: 0;\n'
                                           '-1 allocation; -2 a pair of objects with no counted '
-                                          'variable; -3 an\n'
+                                          'variable, or a NaN in\n'
+                                          'X or an infinity in a quantitative variable (S '
+                                          'untouched); -3 an\n'
                                           'unsupported kind code.  After a failure S holds the '
                                           'pairs finished\n'
                                           'before.',
@@ -1816,11 +2049,14 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                  'chi-square tail).  The caller '
                                                                  'keeps\n'
                                                                  'n >= 2, 1 <= q <= p and p, q <= '
-                                                                 '181; p < 1, q < 1 or n < 0 '
-                                                                 'returns -2\n'
-                                                                 'with nothing written.  Status: '
-                                                                 '0; -1 allocation; -2 Rxx '
-                                                                 'singular to 1e-6, Ryy\n'
+                                                                 '181; p < 1, q < 1 or n < 0, a '
+                                                                 'NaN in X\n'
+                                                                 'or Y, or with codes 0 and 1 an '
+                                                                 'infinity, returns -2 with '
+                                                                 'nothing\n'
+                                                                 'written.  Status: 0; -1 '
+                                                                 'allocation; -2 Rxx singular to '
+                                                                 '1e-6, Ryy\n'
                                                                  'not positive definite, or an '
                                                                  'eigenvalue lambda not inside (0, '
                                                                  '1) (NaN\n'
@@ -1852,8 +2088,16 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                      'argument or a quantity is outside its valid range (a count below 1, a\n'
                      'matrix over 32,767 elements, a singular matrix), -3 an iteration limit\n'
                      'was reached.  No function keeps state; all may run on several threads\n'
-                     'at once on distinct arrays.  A typical sequence is Reduction, '
-                     'PrincipalFactor, PercentOfVariance, then\n'
+                     'at once on distinct arrays.\n'
+                     '\n'
+                     'NaN and infinities: a correlation matrix or a loading matrix with a NaN\n'
+                     'or an infinite element among those a function reads is refused before\n'
+                     'anything is written: -2 with the outputs untouched (PrincipalFactor still\n'
+                     'sets *nf to 0 first), and NaN in every pct[k] for PercentOfVariance,\n'
+                     'which reads only the diagonal of R and the nf columns of F.  Krauth gives\n'
+                     'NaN and Gram -2 for a NaN element; VectorSum adds as IEEE arithmetic does\n'
+                     '(NaN stays NaN, an infinity stays infinite).  A typical sequence is '
+                     'Reduction, PrincipalFactor, PercentOfVariance, then\n'
                      'Varimax on the loadings.',
             'functions': {'Reduction': {'doc': 'Reduced correlation matrix: copies R (n x n) into '
                                                'Rr and replaces the\n'
@@ -1878,9 +2122,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                'diagonal of R is kept.\n'
                                                'Returns 0; -1 on allocation failure; -2 for the '
                                                'triad method with n < 3\n'
-                                               '(Rr then holds a copy of R) or for n < 1 or n·n > '
-                                               '32,767 (nothing\n'
-                                               'written).',
+                                               '(Rr then holds a copy of R) or for n < 1, n·n > '
+                                               '32,767 or a NaN or\n'
+                                               'infinite element of R (nothing written).',
                                         'section': '',
                                         'section_text': ''},
                           'PrincipalFactor': {'doc': 'Principal factors of a correlation or '
@@ -1905,8 +2149,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                      'the negative eigenvalues.\n'
                                                      '*nf is set to 0 first.  Returns 0; -1 on '
                                                      'allocation failure (F\n'
-                                                     'untouched); -2 for n < 1 or n·n > 32,767 (F '
-                                                     'untouched); -3 when the\n'
+                                                     'untouched); -2 for n < 1, n·n > 32,767 or a '
+                                                     'NaN or infinite element of R\n'
+                                                     '(F untouched); -3 when the\n'
                                                      'eigen-decomposition reaches its rotation '
                                                      'limit (F then holds its\n'
                                                      'unsorted eigenvectors, *nf = 0).',
@@ -1921,8 +2166,11 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                        'the sum of squares is the eigenvalue.  '
                                                        'When T is exactly 0 (also for\n'
                                                        'n < 1, where neither R nor F is read) '
-                                                       'every pct[k] is NaN.  Nothing is\n'
-                                                       'written for nf < 1.',
+                                                       'every pct[k] is NaN; so is every\n'
+                                                       'pct[k] when a diagonal element of R or an '
+                                                       'element of the nf columns of F\n'
+                                                       'is NaN or infinite.  Nothing is written '
+                                                       'for nf < 1.',
                                                 'section': '',
                                                 'section_text': ''},
                           'Varimax': {'doc': 'Varimax rotation of the loadings F (n variables x m '
@@ -1942,12 +2190,14 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                              'so a zero row stays zero and a row of tiny loadings '
                                              'keeps its norm.\n'
                                              'Returns 0; -1 on allocation failure (F untouched); '
-                                             '-2 for n < 1, m < 1\n'
-                                             'or n·m > 32,767 (F untouched); -3 when 10000 sweeps '
-                                             'pass without\n'
-                                             'convergence, or at once when the criterion is NaN (a '
-                                             'NaN loading); F then\n'
-                                             'holds the loadings of the last sweep, denormalised.',
+                                             '-2 for n < 1, m < 1,\n'
+                                             'n·m > 32,767 or a NaN or infinite loading (F '
+                                             'untouched); -3 when 10000\n'
+                                             'sweeps pass without convergence, or at once when the '
+                                             'criterion is NaN\n'
+                                             '(loadings so large that their fourth powers '
+                                             'overflow); F then holds the\n'
+                                             'loadings of the last sweep, denormalised.',
                                       'section': '',
                                       'section_text': ''},
                           'MaximumLikelihood': {'doc': 'Maximum-likelihood factor loadings of the '
@@ -1970,9 +2220,10 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                        'holds the communalities of the\n'
                                                        'loadings that entered the last step.\n'
                                                        'Returns 0; -1 on allocation failure; -2 '
-                                                       'for n < 1 or n·n > 32,767\n'
-                                                       '(nothing written), when R has no '
-                                                       'non-negative eigenvalue (*nf not\n'
+                                                       'for n < 1, n·n > 32,767 or a NaN\n'
+                                                       'or infinite element of R (nothing '
+                                                       'written), when R has no non-negative '
+                                                       'eigenvalue (*nf not\n'
                                                        'written), when a uniqueness 1 - h_i² makes '
                                                        'Ψ singular (a communality of\n'
                                                        'exactly 1, or within 1e-6 of 1 for the '
@@ -2022,7 +2273,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                    'section': '',
                                    'section_text': ''},
                           'VectorSum': {'doc': 'Sum of x[0] … x[n-1], accumulated in index order; '
-                                               '0 for n < 1.',
+                                               '0 for n < 1.  A NaN\n'
+                                               'gives NaN, an infinity an infinite sum (NaN when '
+                                               'both signs occur).',
                                         'section': '',
                                         'section_text': ''}}},
  'partition': {'intro': 'statsuite partition: cluster analysis of m objects described by p\n'
@@ -2060,7 +2313,12 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                         'pivot), or an argument outside the limits below; -3 (McQueen) no\n'
                         'convergence within 10000 passes.\n'
                         '\n'
-                        'No function keeps state; all may run on several threads at once.',
+                        'No function keeps state; all may run on several threads at once.\n'
+                        '\n'
+                        'NaN and infinities: centres and merged clusters are averages of\n'
+                        'profiles, which a NaN or an infinite value makes meaningless, whatever\n'
+                        'the distance code; data holding one (among the m·p values read) are\n'
+                        'refused with -2 and nothing written.',
                'functions': {'McQueen': {'doc': 'k-means clustering into K clusters (1 <= K <= '
                                                 'm).  The centres start as\n'
                                                 'copies of objects 0 ... K-1; each pass assigns '
@@ -2077,6 +2335,13 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                 'matrix has every\n'
                                                 'element replaced by its absolute value before it '
                                                 'is inverted.\n'
+                                                'A pass costs O(m·K·p) distances; from m·K·p = '
+                                                '131,072 on, the\n'
+                                                'assignment step is shared out to up to 8 threads '
+                                                '(as many as the\n'
+                                                'processor offers), with the same result (m = '
+                                                '100,000, p = 10, K = 10:\n'
+                                                'about a second for its 256 passes).\n'
                                                 'assignment: m entries, the zero-based cluster of '
                                                 'each object (rewritten\n'
                                                 'every pass).  centres: K x p by columns, '
@@ -2084,8 +2349,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                 'success.\n'
                                                 'Returns 0, -1, -2 (singular covariance for code '
                                                 '2; or K outside 1 ... m,\n'
-                                                'm < 1 or p < 1, with nothing written), or -3 when '
-                                                '10000 passes end\n'
+                                                'm < 1, p < 1 or a NaN or infinite value in data, '
+                                                'with nothing written),\n'
+                                                'or -3 when 10000 passes end\n'
                                                 'without the objective repeating (assignment holds '
                                                 'the last pass, centres\n'
                                                 'are not written).',
@@ -2113,10 +2379,16 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                              'm-1; at step i join ids[first[i]] and ids[second[i]] '
                                              'into a new node,\n'
                                              'store it at first[i] and erase entry second[i].\n'
-                                             'Returns 0 (also for m = 1, with nothing written), '
-                                             '-1, or -2 (singular\n'
-                                             'covariance for code 2, nothing written; or p < 0).  '
-                                             'After a -1 the\n'
+                                             "Run time: O(m²) distances (each cluster's ranks are "
+                                             'formed once under the\n'
+                                             'rank codes 5, 6 and Kemeny); m = 2000, p = 10 takes '
+                                             'about 0.1 s.\n'
+                                             'Returns 0 (also for m = 1, with nothing written and '
+                                             'nothing read), -1,\n'
+                                             'or -2 (singular covariance for code 2, nothing '
+                                             'written; or p < 0 or, for\n'
+                                             'm >= 2, a NaN or infinite value in data, nothing '
+                                             'written).  After a -1 the\n'
                                              'entries of the steps already done remain written.',
                                       'section': '',
                                       'section_text': ''},
@@ -2130,7 +2402,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                              'merge list is as for\n'
                                              'King, with criterion[i] the criterion value of step '
                                              'i.\n'
-                                             'Returns 0 (also for m = 1), -1, or -2 (p < 0).',
+                                             'Returns 0 (also for m = 1), -1, or -2 (p < 0, or for '
+                                             'm >= 2 a NaN or\n'
+                                             'infinite value in data; nothing written).',
                                       'section': '',
                                       'section_text': ''}}},
  'consensus': {'intro': 'statsuite consensus: aggregation of expert rankings (mean ranks,\n'
@@ -2150,14 +2424,23 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                         'already obtained is released, the outputs are not written); −2 a size\n'
                         'below 1 (m, k or n; nothing is read or written) or, in Thurstone27, a\n'
                         'zero iterate; −3 no convergence.  No function keeps state between calls;\n'
-                        'all may run on several threads at once.',
+                        'all may run on several threads at once.\n'
+                        '\n'
+                        'NaN and infinities: a NaN score has no place in an order, so MeanRank,\n'
+                        'KemenyMedian and KemenyMean return −2 with out untouched and Concord\n'
+                        'returns NaN when any element of X is NaN.  Infinite scores are kept by\n'
+                        'these four: only their order within the column matters (+Inf ranks\n'
+                        'highest, −Inf lowest).  Thurstone and Thurstone27 form sums of products,\n'
+                        'which an infinity makes meaningless: a NaN or infinite element gives −2\n'
+                        'with the outputs untouched.',
                'functions': {'MeanRank': {'doc': 'Consensus ranking by rank sums.  Each column is '
                                                  'converted to midranks\n'
                                                  '(rank 1 for the smallest value); out[i] receives '
                                                  'the midrank, among the m\n'
                                                  "rank sums, of object i's rank sum (rank 1 for "
                                                  'the smallest sum).\n'
-                                                 'Returns 0, −1 or −2 (m < 1 or k < 1).',
+                                                 'Returns 0, −1 or −2 (m < 1 or k < 1, or a NaN in '
+                                                 'X; out untouched).',
                                           'section': 'Rank aggregation',
                                           'section_text': ''},
                              'Concord': {'doc': "Kendall's coefficient of concordance with the tie "
@@ -2170,8 +2453,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                 '0 for no agreement.\n'
                                                 'Returns NaN when W has no value: m < 2, k < 1 or '
                                                 'every column constant\n'
-                                                '(the denominator is zero), and when its scratch '
-                                                'cannot be allocated.',
+                                                '(the denominator is zero), a NaN in X, and when '
+                                                'its scratch cannot be\n'
+                                                'allocated.',
                                          'section': 'Rank aggregation',
                                          'section_text': ''},
                              'KemenyMedian': {'doc': 'Kemeny median: the expert whose column has '
@@ -2186,9 +2470,18 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                      'in one ranking only.  Copies\n'
                                                      'the chosen column into out and returns the '
                                                      '1-based number of that expert\n'
-                                                     '(1 for the first).  Needs no scratch, so −1 '
-                                                     'does not occur; −2 for m < 1\n'
-                                                     'or k < 1.',
+                                                     '(1 for the first).  Each pair of columns is '
+                                                     'compared once, in\n'
+                                                     'O(m log m) or O(m²/64) (181 × 181, 1000 × 32 '
+                                                     'and 16383 × 2 take\n'
+                                                     'milliseconds); without memory for that '
+                                                     "scratch (the pairs' sign bits or\n"
+                                                     "the columns' ranks, at most about 32 MB, and "
+                                                     'k² distances) the same result\n'
+                                                     'comes from the direct sum over all ordered '
+                                                     'pairs, in O(k²m²), so −1 does\n'
+                                                     'not occur.  −2 for m < 1 or k < 1, or a NaN '
+                                                     'in X (out untouched).',
                                               'section': 'Rank aggregation',
                                               'section_text': ''},
                              'KemenyMean': {'doc': 'Kemeny mean: the strict ranking 1 … m of the '
@@ -2206,14 +2499,20 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                    'Running time grows as m!·m (independent of k '
                                                    'once the pair costs are\n'
                                                    "tabulated; each candidate's total is updated "
-                                                   'from the previous one):\n'
-                                                   'm = 10 (3,628,800 candidates) takes about a '
-                                                   'tenth of a second, m = 11\n'
-                                                   'one to two seconds, m = 12 under twenty '
-                                                   'seconds; m >= 13 is impractical (the\n'
-                                                   'call runs for minutes or more and cannot be '
+                                                   'from the previous one); from\n'
+                                                   'm = 9 on, the m·(m − 1) branches below the '
+                                                   "search's top two levels run on\n"
+                                                   'up to 8 threads (as many as the processor '
+                                                   'offers), with the same result:\n'
+                                                   'm = 10 (3,628,800 candidates) takes about 10 '
+                                                   'ms, m = 11 about 0.1 s,\n'
+                                                   'm = 12 about one second on 8 cores (about 9 s '
+                                                   'on one); m >= 13 is\n'
+                                                   'impractical (the call runs for ten seconds to '
+                                                   'minutes and cannot be\n'
                                                    'interrupted).\n'
-                                                   'Returns 0, −1 or −2 (m < 1 or k < 1).',
+                                                   'Returns 0, −1 or −2 (m < 1 or k < 1, or a NaN '
+                                                   'in X; out untouched).',
                                             'section': 'Rank aggregation',
                                             'section_text': ''},
                              'Thurstone': {'doc': 'First left and right singular vectors of X (m × '
@@ -2227,9 +2526,10 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                   'signs are whatever the rotations leave.  '
                                                   'Returns 0; −1 when the two\n'
                                                   'max(m, n)² scratch matrices cannot be '
-                                                  'allocated; −2 for m < 1, n < 1 or\n'
-                                                  'max(m, n)² > 32,767 (order above 181; nothing '
-                                                  'written);\n'
+                                                  'allocated; −2 for m < 1, n < 1,\n'
+                                                  'max(m, n)² > 32,767 (order above 181) or a NaN '
+                                                  'or infinite element of X\n'
+                                                  '(nothing written);\n'
                                                   '−3 when an eigen-decomposition does not '
                                                   'converge (u may then already be\n'
                                                   'written).',
@@ -2248,10 +2548,10 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                     'zero vector (for example A = 0; x then holds '
                                                     'the iterate that A maps to\n'
                                                     'zero, the start vector of ones at the first '
-                                                    'step), or n < 1 or\n'
-                                                    'n·n > 32,767 (x untouched); −3 when 300 '
-                                                    'iterations have not converged (for example '
-                                                    'when\n'
+                                                    'step), or n < 1,\n'
+                                                    'n·n > 32,767 or a NaN or infinite element of '
+                                                    'A (x untouched); −3 when 300 iterations have '
+                                                    'not converged (for example when\n'
                                                     'the two largest eigenvalues have equal '
                                                     'magnitude and opposite signs, so\n'
                                                     'the iterates alternate), with x holding the '
@@ -2267,7 +2567,12 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                        'inverted is singular to the absolute tolerance 1e-6 (or its inverse\n'
                        'overflowed), or an argument is outside its range; -3 the eigen-\n'
                        'decomposition did not converge within its rotation limit.  No function\n'
-                       'keeps state; all may run on several threads at once on distinct arrays.',
+                       'keeps state; all may run on several threads at once on distinct arrays.\n'
+                       '\n'
+                       'NaN and infinities: a NaN or infinite element of the matrix given to\n'
+                       'SingularValueDecomposition makes every sum of products meaningless; the\n'
+                       'call returns -2 with nothing written.  Weights reads no floating-point\n'
+                       'argument.',
               'functions': {'SingularValueDecomposition': {'doc': 'A (m x n, n variables of m '
                                                                   'observations) = U·S·Vᵀ through '
                                                                   'the Jacobi\n'
@@ -2289,6 +2594,28 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                   'An eigenvalue of AᵀA that '
                                                                   'rounding leaves below 0 gives σ '
                                                                   '= 0.\n'
+                                                                  'Accuracy: every σk is within '
+                                                                  '1e-12·σ0 of the exact value.  '
+                                                                  'AᵀA squares\n'
+                                                                  'the condition number, so where '
+                                                                  'the error bound of its '
+                                                                  'eigenvalues (the\n'
+                                                                  'residual off-diagonal part plus '
+                                                                  '(m + 8n)·ε·‖A‖²_F) does not '
+                                                                  'secure that\n'
+                                                                  '(a wide spread of singular '
+                                                                  'values, a rank-deficient A), S '
+                                                                  'and V come\n'
+                                                                  'instead from one-sided Jacobi '
+                                                                  'rotations of A itself: S is '
+                                                                  'then diagonal\n'
+                                                                  '(zeros off the diagonal, the '
+                                                                  'first of equal σ first), a zero '
+                                                                  'singular\n'
+                                                                  'value is a rounding residue of '
+                                                                  'a few ε·σ0 rather than 0, and U '
+                                                                  'is formed\n'
+                                                                  'as above.\n'
                                                                   'Returns 0; -1 on allocation '
                                                                   'failure (nothing written, '
                                                                   'except when the\n'
@@ -2301,10 +2628,11 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                   'particular m < n): S and V are '
                                                                   'then complete but U is not '
                                                                   'meaningful;\n'
-                                                                  '-2 also for m < 1, n < 1 or a\n'
-                                                                  'matrix over 32,767 elements '
-                                                                  '(nothing written); -3 when the '
-                                                                  'eigen-\n'
+                                                                  '-2 also for m < 1, n < 1, a\n'
+                                                                  'matrix over 32,767 elements or '
+                                                                  'a NaN or infinite element of A '
+                                                                  '(nothing\n'
+                                                                  'written); -3 when the eigen-\n'
                                                                   'decomposition reaches its '
                                                                   'rotation limit (S and V then '
                                                                   'hold its state,\n'

@@ -28,11 +28,15 @@ statsuite meantest: parametric tests of means, variances and shape.
 
 Samples are caller-owned arrays of double with 16-bit counts; they are only read, and nothing is allocated.  Per sample the functions accumulate S = sum x and Q = sum x^2 in index order and use the one-pass mean m = S/n and unbiased variance v = (Q - n*m*m)/(n - 1).
 
-Levels.  Unless stated otherwise, `out` receives a distribution-function level L = P(T <= t) of the non-negative statistic t, between 0.5 and 1. It is not a p-value: the two-sided p-value is 2*(1 - L), the one-sided p-value (in the direction of the observed difference) is 1 - L.
+Offset data.  The one-pass form loses about log10(Q/(Q - n*m*m)) digits: all of them for data on a baseline far from their spread (timestamps, readings in grams).  Where Q exceeds 4096 times Q - n*m*m (or that is not positive), the sample's variance is the shifted two-pass sum (deviations from the first value, corrected for the rounding of their mean) over n - 1, and every difference of means (m1 - m2, m - mu, Chen's deviations x - m, Transgression's limits) is formed from the means about the first values, (x0 - y0) + (mean(x - x0) - mean(y - y0)).  So is the paired test's V when n*Q_d exceeds 4096 times it: V = n * the shifted sum of squares of the differences.  Elsewhere the one-pass arithmetic stands, bit for bit.  Every statistic and level then moves by less than 1e-13 relative when all observations are shifted by 1e8 standard deviations (the one-pass form was 9 \% off there), and a constant sample has variance exactly 0 at any offset.
+
+Levels.  Unless stated otherwise, `out` receives a distribution-function level L = P(T <= t) of the non-negative statistic t, between 0.5 and 1. It is not a p-value: the two-sided p-value is 2*(1 - L), the one-sided p-value (in the direction of the observed difference) is 1 - L. A null `out` is allowed and not written.
 
 Zero variance.  When a function's variance term is zero, `out` receives 0.5 and the result is 0 (even when the means differ).  A sample whose values are all exactly equal has variance exactly 0 (the one-pass form alone would leave a rounding residue of either sign, e.g. 1.7e-18 for five copies of 0.1, and report a huge t).  A variance term also counts as zero when rounding makes it negative, and when a sample has fewer than two values (its variance is 0/0).
 
-Bad input.  Nothing else is validated: pointers must be valid and hold the counts given.  NaN data, and infinite values among other values of a sample, give NaN results; a sample of copies of one infinite value counts as constant (variance 0) like any other.  No input loops or traps.
+NaN and infinite input.  A NaN in any value a function reads (x[0..n-1], y[0..n2-1]) or in the hypothesised mean *mu gives a NaN result and NaN in *out, before any other test (a sample of fewer than two values beside NaN data included).  An infinite data value leaves the sums and the variance without meaning and is treated the same way; so is a sample of copies of one infinite value, which is not "constant".  An infinite *mu is kept: StudentTest then returns +inf with level 1, and ChenTest's correction terms become inf - inf, so it gives NaN.
+
+Bad input.  Nothing else is validated: pointers must be valid and hold the counts given.  No input loops or traps.
 
 No function keeps state; all may run on several threads at once.
 }

@@ -18,7 +18,7 @@ concordance_test(X, na.action = na.fail)
 \subsection{The C function Concord (libconsensus)}{
 \code{double Concord(const double* X, short m, short k)}
 
-Kendall's coefficient of concordance with the tie correction: W = 12·S / (k²(m³ − m) − k·Σ(t³ − t)), S the sum of squared deviations of the objects' rank sums from k(m + 1)/2 (1/12 enters as the double 0.08333333333333333).  1 for identical rankings, 0 for no agreement. Returns NaN when W has no value: m < 2, k < 1 or every column constant (the denominator is zero), and when its scratch cannot be allocated.
+Kendall's coefficient of concordance with the tie correction: W = 12·S / (k²(m³ − m) − k·Σ(t³ − t)), S the sum of squared deviations of the objects' rank sums from k(m + 1)/2 (1/12 enters as the double 0.08333333333333333).  1 for identical rankings, 0 for no agreement. Returns NaN when W has no value: m < 2, k < 1 or every column constant (the denominator is zero), a NaN in X, and when its scratch cannot be allocated.
 }
 
 \subsection{Conventions of libconsensus}{
@@ -27,6 +27,8 @@ statsuite consensus: aggregation of expert rankings (mean ranks, Kendall's conco
 Judgement matrix X: m objects × k experts, stored by columns, so expert j's values for the m objects are X[j·m] … X[j·m + m − 1].  The values may be ranks or any scores; only their order within a column matters (ties are exactly equal doubles), except that KemenyMedian copies the chosen column as it stands.  A ranking output holds m values, element i being the rank (or score) of object i.
 
 Statuses (16-bit): 0 success; −1 a scratch allocation failed (every block already obtained is released, the outputs are not written); −2 a size below 1 (m, k or n; nothing is read or written) or, in Thurstone27, a zero iterate; −3 no convergence.  No function keeps state between calls; all may run on several threads at once.
+
+NaN and infinities: a NaN score has no place in an order, so MeanRank, KemenyMedian and KemenyMean return −2 with out untouched and Concord returns NaN when any element of X is NaN.  Infinite scores are kept by these four: only their order within the column matters (+Inf ranks highest, −Inf lowest).  Thurstone and Thurstone27 form sums of products, which an infinity makes meaningless: a NaN or infinite element gives −2 with the outputs untouched.
 }
 }
 \value{

@@ -17,7 +17,7 @@ dominant_eigenvector(A)
 \subsection{The C function Thurstone27 (libconsensus)}{
 \code{short Thurstone27(const double* A, short n, double* x)}
 
-Dominant eigenvector of the square matrix A (n × n, by columns) by power iteration from x = (1, …, 1), normalised to unit length at every step, until successive iterates differ by at most 1e-6 (Euclidean).  Writes the unit vector to x (n values).  Returns 0 on convergence; −1 when the n-vector of scratch cannot be allocated (x untouched); −2 when A·x is the zero vector (for example A = 0; x then holds the iterate that A maps to zero, the start vector of ones at the first step), or n < 1 or n·n > 32,767 (x untouched); −3 when 300 iterations have not converged (for example when the two largest eigenvalues have equal magnitude and opposite signs, so the iterates alternate), with x holding the 301st iterate.
+Dominant eigenvector of the square matrix A (n × n, by columns) by power iteration from x = (1, …, 1), normalised to unit length at every step, until successive iterates differ by at most 1e-6 (Euclidean).  Writes the unit vector to x (n values).  Returns 0 on convergence; −1 when the n-vector of scratch cannot be allocated (x untouched); −2 when A·x is the zero vector (for example A = 0; x then holds the iterate that A maps to zero, the start vector of ones at the first step), or n < 1, n·n > 32,767 or a NaN or infinite element of A (x untouched); −3 when 300 iterations have not converged (for example when the two largest eigenvalues have equal magnitude and opposite signs, so the iterates alternate), with x holding the 301st iterate.
 }
 
 \subsection{Conventions of libconsensus}{
@@ -26,6 +26,8 @@ statsuite consensus: aggregation of expert rankings (mean ranks, Kendall's conco
 Judgement matrix X: m objects × k experts, stored by columns, so expert j's values for the m objects are X[j·m] … X[j·m + m − 1].  The values may be ranks or any scores; only their order within a column matters (ties are exactly equal doubles), except that KemenyMedian copies the chosen column as it stands.  A ranking output holds m values, element i being the rank (or score) of object i.
 
 Statuses (16-bit): 0 success; −1 a scratch allocation failed (every block already obtained is released, the outputs are not written); −2 a size below 1 (m, k or n; nothing is read or written) or, in Thurstone27, a zero iterate; −3 no convergence.  No function keeps state between calls; all may run on several threads at once.
+
+NaN and infinities: a NaN score has no place in an order, so MeanRank, KemenyMedian and KemenyMean return −2 with out untouched and Concord returns NaN when any element of X is NaN.  Infinite scores are kept by these four: only their order within the column matters (+Inf ranks highest, −Inf lowest).  Thurstone and Thurstone27 form sums of products, which an infinity makes meaningless: a NaN or infinite element gives −2 with the outputs untouched.
 }
 }
 \value{

@@ -34,6 +34,8 @@ Every significance level here is exact: it comes from visiting every configurati
 
 Sizes are 16-bit counts; a pooled size or a table total above 32767 is not served.  Outside the limits stated with each function the result and every out-value are NaN (a NaN result is the only error signal; nothing else is reported).  NaN is also what an exhausted heap gives.  Run time is the caller's limit where stated: the enumerations have no cut-off. No function keeps state; all may run on several threads at once.
 
+NaN: a NaN in any data element a function reads, or in a count, gives NaN for the result and every out-value.  Infinities keep their place where ranks or order define the result (WilcoxonExact, WilcoxonSignedExact, SignTest, WaldWolfowitzTest); the randomization tests, which add the data up, give NaN for an infinite value, and the table tests refuse infinite counts.  Any out-pointer may be null; a null one is not written.
+
 Exact tests of tables count the configurations no more probable (or at least as extreme) as the observed one.  Configurations that tie the observed one in exact arithmetic but land one rounding step away in floating point are kept by a relative tolerance: a probability counts when it is at most P0·(1 + 1e-7), a z statistic when it is at least z0·(1 − 1e-7).
 }
 }

@@ -18,7 +18,7 @@ kemeny_mean(X, na.action = na.fail)
 \subsection{The C function KemenyMean (libconsensus)}{
 \code{short KemenyMean(const double* X, short m, short k, double* out)}
 
-Kemeny mean: the strict ranking 1 … m of the objects with the smallest total Kemeny distance to the k columns, found by exhaustive search over all m! permutations visited in a fixed order, the identity first; the first permutation in that order with the smallest total is written to out (out[i] the consensus rank of object i).  So a tie among all candidates (for example cyclic columns) gives the identity. Running time grows as m!·m (independent of k once the pair costs are tabulated; each candidate's total is updated from the previous one): m = 10 (3,628,800 candidates) takes about a tenth of a second, m = 11 one to two seconds, m = 12 under twenty seconds; m >= 13 is impractical (the call runs for minutes or more and cannot be interrupted). Returns 0, −1 or −2 (m < 1 or k < 1).
+Kemeny mean: the strict ranking 1 … m of the objects with the smallest total Kemeny distance to the k columns, found by exhaustive search over all m! permutations visited in a fixed order, the identity first; the first permutation in that order with the smallest total is written to out (out[i] the consensus rank of object i).  So a tie among all candidates (for example cyclic columns) gives the identity. Running time grows as m!·m (independent of k once the pair costs are tabulated; each candidate's total is updated from the previous one); from m = 9 on, the m·(m − 1) branches below the search's top two levels run on up to 8 threads (as many as the processor offers), with the same result: m = 10 (3,628,800 candidates) takes about 10 ms, m = 11 about 0.1 s, m = 12 about one second on 8 cores (about 9 s on one); m >= 13 is impractical (the call runs for ten seconds to minutes and cannot be interrupted). Returns 0, −1 or −2 (m < 1 or k < 1, or a NaN in X; out untouched).
 }
 
 \subsection{Conventions of libconsensus}{
@@ -27,6 +27,8 @@ statsuite consensus: aggregation of expert rankings (mean ranks, Kendall's conco
 Judgement matrix X: m objects × k experts, stored by columns, so expert j's values for the m objects are X[j·m] … X[j·m + m − 1].  The values may be ranks or any scores; only their order within a column matters (ties are exactly equal doubles), except that KemenyMedian copies the chosen column as it stands.  A ranking output holds m values, element i being the rank (or score) of object i.
 
 Statuses (16-bit): 0 success; −1 a scratch allocation failed (every block already obtained is released, the outputs are not written); −2 a size below 1 (m, k or n; nothing is read or written) or, in Thurstone27, a zero iterate; −3 no convergence.  No function keeps state between calls; all may run on several threads at once.
+
+NaN and infinities: a NaN score has no place in an order, so MeanRank, KemenyMedian and KemenyMean return −2 with out untouched and Concord returns NaN when any element of X is NaN.  Infinite scores are kept by these four: only their order within the column matters (+Inf ranks highest, −Inf lowest).  Thurstone and Thurstone27 form sums of products, which an infinity makes meaningless: a NaN or infinite element gives −2 with the outputs untouched.
 }
 }
 \value{

@@ -18,7 +18,7 @@ kemeny_median(X, na.action = na.fail)
 \subsection{The C function KemenyMedian (libconsensus)}{
 \code{short KemenyMedian(const double* X, short m, short k, double* out)}
 
-Kemeny median: the expert whose column has the smallest total Kemeny distance to all k columns (its own included); on equal totals the earlier expert is kept.  The distance between rankings a and b is Σ over all ordered pairs (i, j) of |sgn(aᵢ − aⱼ) − sgn(bᵢ − bⱼ)|: 4 for a pair ordered oppositely, 2 for a pair tied in one ranking only.  Copies the chosen column into out and returns the 1-based number of that expert (1 for the first).  Needs no scratch, so −1 does not occur; −2 for m < 1 or k < 1.
+Kemeny median: the expert whose column has the smallest total Kemeny distance to all k columns (its own included); on equal totals the earlier expert is kept.  The distance between rankings a and b is Σ over all ordered pairs (i, j) of |sgn(aᵢ − aⱼ) − sgn(bᵢ − bⱼ)|: 4 for a pair ordered oppositely, 2 for a pair tied in one ranking only.  Copies the chosen column into out and returns the 1-based number of that expert (1 for the first).  Each pair of columns is compared once, in O(m log m) or O(m²/64) (181 × 181, 1000 × 32 and 16383 × 2 take milliseconds); without memory for that scratch (the pairs' sign bits or the columns' ranks, at most about 32 MB, and k² distances) the same result comes from the direct sum over all ordered pairs, in O(k²m²), so −1 does not occur.  −2 for m < 1 or k < 1, or a NaN in X (out untouched).
 }
 
 \subsection{Conventions of libconsensus}{
@@ -27,6 +27,8 @@ statsuite consensus: aggregation of expert rankings (mean ranks, Kendall's conco
 Judgement matrix X: m objects × k experts, stored by columns, so expert j's values for the m objects are X[j·m] … X[j·m + m − 1].  The values may be ranks or any scores; only their order within a column matters (ties are exactly equal doubles), except that KemenyMedian copies the chosen column as it stands.  A ranking output holds m values, element i being the rank (or score) of object i.
 
 Statuses (16-bit): 0 success; −1 a scratch allocation failed (every block already obtained is released, the outputs are not written); −2 a size below 1 (m, k or n; nothing is read or written) or, in Thurstone27, a zero iterate; −3 no convergence.  No function keeps state between calls; all may run on several threads at once.
+
+NaN and infinities: a NaN score has no place in an order, so MeanRank, KemenyMedian and KemenyMean return −2 with out untouched and Concord returns NaN when any element of X is NaN.  Infinite scores are kept by these four: only their order within the column matters (+Inf ranks highest, −Inf lowest).  Thurstone and Thurstone27 form sums of products, which an infinity makes meaningless: a NaN or infinite element gives −2 with the outputs untouched.
 }
 }
 \value{

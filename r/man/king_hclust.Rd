@@ -23,7 +23,7 @@ Two clusters merge into the plain average of their profiles (as R's \code{"media
 \subsection{The C function King (libpartition)}{
 \code{int King(const double* data, int m, int p, int code, int* first, int* second, double* dist)}
 
-Agglomerative clustering under distance code `code`; two clusters merge into the plain average of their profiles.  For code 2 the covariance matrix is inverted as it is. Merge list, m - 1 entries each: step i merged the clusters at positions first[i] < second[i] of the list of clusters as it stood at that step (positions 0 ... m-1-i); the merged cluster keeps position first[i], position second[i] is removed and later clusters move down by one. dist[i] is the distance at which they merged.  Of equal distances the pair met first in the order (0,1), (0,2), ..., (1,2), ... is merged. Rebuilding the tree: keep a list of node ids, initially objects 0 ... m-1; at step i join ids[first[i]] and ids[second[i]] into a new node, store it at first[i] and erase entry second[i]. Returns 0 (also for m = 1, with nothing written), -1, or -2 (singular covariance for code 2, nothing written; or p < 0).  After a -1 the entries of the steps already done remain written.
+Agglomerative clustering under distance code `code`; two clusters merge into the plain average of their profiles.  For code 2 the covariance matrix is inverted as it is. Merge list, m - 1 entries each: step i merged the clusters at positions first[i] < second[i] of the list of clusters as it stood at that step (positions 0 ... m-1-i); the merged cluster keeps position first[i], position second[i] is removed and later clusters move down by one. dist[i] is the distance at which they merged.  Of equal distances the pair met first in the order (0,1), (0,2), ..., (1,2), ... is merged. Rebuilding the tree: keep a list of node ids, initially objects 0 ... m-1; at step i join ids[first[i]] and ids[second[i]] into a new node, store it at first[i] and erase entry second[i]. Run time: O(m²) distances (each cluster's ranks are formed once under the rank codes 5, 6 and Kemeny); m = 2000, p = 10 takes about 0.1 s. Returns 0 (also for m = 1, with nothing written and nothing read), -1, or -2 (singular covariance for code 2, nothing written; or p < 0 or, for m >= 2, a NaN or infinite value in data, nothing written).  After a -1 the entries of the steps already done remain written.
 }
 
 \subsection{Conventions of libpartition}{
@@ -38,6 +38,8 @@ Distance codes:
 Statuses: 0 success; -1 a scratch allocation failed (everything is released); -2 code 2 with a covariance matrix singular to 1e-6 (last pivot), or an argument outside the limits below; -3 (McQueen) no convergence within 10000 passes.
 
 No function keeps state; all may run on several threads at once.
+
+NaN and infinities: centres and merged clusters are averages of profiles, which a NaN or an infinite value makes meaningless, whatever the distance code; data holding one (among the m·p values read) are refused with -2 and nothing written.
 }
 }
 \value{

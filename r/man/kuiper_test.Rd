@@ -19,7 +19,7 @@ kuiper_test(x, y, na.action = na.fail)
 \subsection{The C function KuiperExactTest (librankscore)}{
 \code{double KuiperExactTest(const double* x, short nx, const double* y, short ny, double* p)}
 
-Two-sample Kuiper test.  Returns V, the sum of the two one-sided distances between the empirical distribution functions, each found by one scan of a sorted sample against the other: at each value v of the scanned sample, the share of that sample before v less the share of the other at or below v (a value at or below the other's smallest counts as above none of it; the first at or above its largest ends the scan).  Without ties between the samples each distance is thus the usual one less 1/(size of the scanned sample), floored at 0: x = \{1, 2, 3\} against y = \{4, 5, 6\} gives V = 2/3, not 1; identical samples give 0.  Writes the tail value p = Σᵢ₌₁¹⁵ (4i²λ² − 1)·exp(−2i²λ²) at λ = √ne · V (small for a large distance; 0 for V = 0, approaching 0.5 as V falls towards 0, and the limit 0.5 itself for 0 < λ < 0.2, where fifteen terms would fall away from it towards −15).  Exchanging x and y changes neither result.  An empty or negative sample size returns NaN and writes NaN to p.
+Two-sample Kuiper test.  Returns V = sup(F_x − F_y) + sup(F_y − F_x), the sum of the two one-sided distances between the empirical distribution functions (each at least 0), taken at each pooled value once all its copies are counted in both samples: x = \{1, 2, 3\} against y = \{4, 5, 6\} gives V = 1, identical samples give 0.  Writes the tail value p = Σᵢ₌₁¹⁵ (4i²λ² − 1)·exp(−2i²λ²) at λ = √ne · V (small for a large distance; 0 for V = 0, approaching 0.5 as V falls towards 0, and the limit 0.5 itself for 0 < λ < 0.2, where fifteen terms would fall away from it towards −15).  Exchanging x and y changes neither result.  An empty or negative sample size returns NaN and writes NaN to p.
 }
 
 \subsection{Conventions of librankscore}{
@@ -27,7 +27,11 @@ statsuite rankscore: nonparametric two-sample, paired and runs tests, contingenc
 
 Samples are arrays of double with 16-bit counts; each test returns its statistic and writes one significance value through p.  That value is not the same quantity in every test: each declaration says which it writes. Φ is the standard normal distribution function.  Ranks are 1-based midranks of the pooled data (x first, then y); ties are exactly equal doubles.  No function keeps state; all may run on several threads at once.
 
-Bad input in the two-sample rank tests (location and scale sections): an empty or negative sample size, a pooled size nx + ny above 32767, or a null sample pointer with a positive size returns NaN and writes NaN to p (WilcoxonTest keeps its own guard, see there).  Where the statistic exists but its variance is zero or negative, the statistic is returned and NaN is written to p.  A null p is allowed: nothing is written.  No call reads or writes outside its arrays.
+Bad input in the two-sample rank tests (location and scale sections): an empty or negative sample size, a pooled size nx + ny above 32767, or a null sample pointer with a positive size returns NaN and writes NaN to p (WilcoxonTest keeps its own guard, see there).  Where the statistic exists but its variance is zero or negative, the statistic is returned and NaN is written to p.  No call reads or writes outside its arrays.
+
+Output pointers: any scalar output (p, lower, upper, auc, se) may be null; a null one is not written.  ROC's three arrays must hold N values.
+
+NaN: a NaN in any sample element a function reads, or in a table cell, a discordant count or the confidence level, gives NaN as the result and NaN in every double output (ROC: see there).  A confidence outside (0, 1) is refused the same way.  Infinities are values like any other where ranks or order define the result: the rank, runs, Smirnov and Kuiper tests, the signed-rank test (as long as no difference is ∞ − ∞) and ROC serve ±∞. ConoverTest, which works on deviations from the sample means, gives NaN for infinite data.  An infinite table cell gives what the formulas give.
 }
 }
 \value{

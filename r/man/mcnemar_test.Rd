@@ -36,7 +36,11 @@ statsuite rankscore: nonparametric two-sample, paired and runs tests, contingenc
 
 Samples are arrays of double with 16-bit counts; each test returns its statistic and writes one significance value through p.  That value is not the same quantity in every test: each declaration says which it writes. Φ is the standard normal distribution function.  Ranks are 1-based midranks of the pooled data (x first, then y); ties are exactly equal doubles.  No function keeps state; all may run on several threads at once.
 
-Bad input in the two-sample rank tests (location and scale sections): an empty or negative sample size, a pooled size nx + ny above 32767, or a null sample pointer with a positive size returns NaN and writes NaN to p (WilcoxonTest keeps its own guard, see there).  Where the statistic exists but its variance is zero or negative, the statistic is returned and NaN is written to p.  A null p is allowed: nothing is written.  No call reads or writes outside its arrays.
+Bad input in the two-sample rank tests (location and scale sections): an empty or negative sample size, a pooled size nx + ny above 32767, or a null sample pointer with a positive size returns NaN and writes NaN to p (WilcoxonTest keeps its own guard, see there).  Where the statistic exists but its variance is zero or negative, the statistic is returned and NaN is written to p.  No call reads or writes outside its arrays.
+
+Output pointers: any scalar output (p, lower, upper, auc, se) may be null; a null one is not written.  ROC's three arrays must hold N values.
+
+NaN: a NaN in any sample element a function reads, or in a table cell, a discordant count or the confidence level, gives NaN as the result and NaN in every double output (ROC: see there).  A confidence outside (0, 1) is refused the same way.  Infinities are values like any other where ranks or order define the result: the rank, runs, Smirnov and Kuiper tests, the signed-rank test (as long as no difference is ∞ − ∞) and ROC serve ±∞. ConoverTest, which works on deviations from the sample means, gives NaN for infinite data.  An infinite table cell gives what the formulas give.
 }
 
 \subsection{Conventions of libenumtest}{
@@ -45,6 +49,8 @@ statsuite enumtest: exact tests by complete enumeration.
 Every significance level here is exact: it comes from visiting every configuration (split of the pooled data, sign pattern, table with the observed margins, split of the discordant pairs), with no sampling and no random numbers, so the results are fixed by the inputs.  Which tail each function writes is stated with it: the randomization tests write one-sided proportions, FisherTest the two parts of the two-sided level, BarnardTest a two-sided maximised tail, McNemarExact a two-sided level, SignTest the upper tail and WaldWolfowitzTest the lower tail of the runs count.
 
 Sizes are 16-bit counts; a pooled size or a table total above 32767 is not served.  Outside the limits stated with each function the result and every out-value are NaN (a NaN result is the only error signal; nothing else is reported).  NaN is also what an exhausted heap gives.  Run time is the caller's limit where stated: the enumerations have no cut-off. No function keeps state; all may run on several threads at once.
+
+NaN: a NaN in any data element a function reads, or in a count, gives NaN for the result and every out-value.  Infinities keep their place where ranks or order define the result (WilcoxonExact, WilcoxonSignedExact, SignTest, WaldWolfowitzTest); the randomization tests, which add the data up, give NaN for an infinite value, and the table tests refuse infinite counts.  Any out-pointer may be null; a null one is not written.
 
 Exact tests of tables count the configurations no more probable (or at least as extreme) as the observed one.  Configurations that tie the observed one in exact arithmetic but land one rounding step away in floating point are kept by a relative tolerance: a probability counts when it is at most P0·(1 + 1e-7), a z statistic when it is at least z0·(1 − 1e-7).
 }

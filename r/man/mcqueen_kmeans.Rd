@@ -24,7 +24,7 @@ The start is fixed (the first K objects), and passes repeat until the total abso
 \subsection{The C function McQueen (libpartition)}{
 \code{int McQueen(const double* data, int m, int p, int K, int code, int* assignment, double* centres)}
 
-k-means clustering into K clusters (1 <= K <= m).  The centres start as copies of objects 0 ... K-1; each pass assigns every object to its nearest centre under `code` (equal distances go to the lowest-numbered centre), moves each centre to the mean of its objects (an empty centre becomes 0 in every variable) and stops when the total absolute deviation of the objects from their centres equals that of the previous pass (the first pass compares with 0).  For code 2 the covariance matrix has every element replaced by its absolute value before it is inverted. assignment: m entries, the zero-based cluster of each object (rewritten every pass).  centres: K x p by columns, centres[v*K + k], written only on success. Returns 0, -1, -2 (singular covariance for code 2; or K outside 1 ... m, m < 1 or p < 1, with nothing written), or -3 when 10000 passes end without the objective repeating (assignment holds the last pass, centres are not written).
+k-means clustering into K clusters (1 <= K <= m).  The centres start as copies of objects 0 ... K-1; each pass assigns every object to its nearest centre under `code` (equal distances go to the lowest-numbered centre), moves each centre to the mean of its objects (an empty centre becomes 0 in every variable) and stops when the total absolute deviation of the objects from their centres equals that of the previous pass (the first pass compares with 0).  For code 2 the covariance matrix has every element replaced by its absolute value before it is inverted. A pass costs O(m·K·p) distances; from m·K·p = 131,072 on, the assignment step is shared out to up to 8 threads (as many as the processor offers), with the same result (m = 100,000, p = 10, K = 10: about a second for its 256 passes). assignment: m entries, the zero-based cluster of each object (rewritten every pass).  centres: K x p by columns, centres[v*K + k], written only on success. Returns 0, -1, -2 (singular covariance for code 2; or K outside 1 ... m, m < 1, p < 1 or a NaN or infinite value in data, with nothing written), or -3 when 10000 passes end without the objective repeating (assignment holds the last pass, centres are not written).
 }
 
 \subsection{Conventions of libpartition}{
@@ -39,6 +39,8 @@ Distance codes:
 Statuses: 0 success; -1 a scratch allocation failed (everything is released); -2 code 2 with a covariance matrix singular to 1e-6 (last pivot), or an argument outside the limits below; -3 (McQueen) no convergence within 10000 passes.
 
 No function keeps state; all may run on several threads at once.
+
+NaN and infinities: centres and merged clusters are averages of profiles, which a NaN or an infinite value makes meaningless, whatever the distance code; data holding one (among the m·p values read) are refused with -2 and nothing written.
 }
 }
 \value{

@@ -18,7 +18,7 @@ mean_rank(X, na.action = na.fail)
 \subsection{The C function MeanRank (libconsensus)}{
 \code{short MeanRank(const double* X, short m, short k, double* out)}
 
-Consensus ranking by rank sums.  Each column is converted to midranks (rank 1 for the smallest value); out[i] receives the midrank, among the m rank sums, of object i's rank sum (rank 1 for the smallest sum). Returns 0, −1 or −2 (m < 1 or k < 1).
+Consensus ranking by rank sums.  Each column is converted to midranks (rank 1 for the smallest value); out[i] receives the midrank, among the m rank sums, of object i's rank sum (rank 1 for the smallest sum). Returns 0, −1 or −2 (m < 1 or k < 1, or a NaN in X; out untouched).
 }
 
 \subsection{Conventions of libconsensus}{
@@ -27,6 +27,8 @@ statsuite consensus: aggregation of expert rankings (mean ranks, Kendall's conco
 Judgement matrix X: m objects × k experts, stored by columns, so expert j's values for the m objects are X[j·m] … X[j·m + m − 1].  The values may be ranks or any scores; only their order within a column matters (ties are exactly equal doubles), except that KemenyMedian copies the chosen column as it stands.  A ranking output holds m values, element i being the rank (or score) of object i.
 
 Statuses (16-bit): 0 success; −1 a scratch allocation failed (every block already obtained is released, the outputs are not written); −2 a size below 1 (m, k or n; nothing is read or written) or, in Thurstone27, a zero iterate; −3 no convergence.  No function keeps state between calls; all may run on several threads at once.
+
+NaN and infinities: a NaN score has no place in an order, so MeanRank, KemenyMedian and KemenyMean return −2 with out untouched and Concord returns NaN when any element of X is NaN.  Infinite scores are kept by these four: only their order within the column matters (+Inf ranks highest, −Inf lowest).  Thurstone and Thurstone27 form sums of products, which an infinity makes meaningless: a NaN or infinite element gives −2 with the outputs untouched.
 }
 }
 \value{

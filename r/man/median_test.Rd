@@ -23,7 +23,7 @@ For small samples the suite reports one half of the exact two-sided probability,
 \subsection{The C function MedianTest (librankscore)}{
 \code{double MedianTest(const double* x, short nx, const double* y, short ny, double* p)}
 
-Two-sample median test.  Returns the Yates-corrected chi-square of the 2×2 table of values above / not above the pooled median (for odd N the middle observation is dropped first).  When x (after the drop) and y (as passed) both have at least 16 values, writes the upper-tail chi-square probability on 1 df; otherwise writes one half of the exact two-sided probability of the table given its margins, tables ordered by the two-proportion z.  In the exact sum a table counts when its z is at least z₀·(1 − 1e-7), z₀ the observed one, so tables that tie the observed z in exact arithmetic are not lost to rounding.  When a margin of the table is empty (no value above the median, or none at or below it; one sample emptied by the drop) the chi-square has no value: returns NaN and writes NaN to p.
+Two-sample median test.  Returns the Yates-corrected chi-square of the 2×2 table of values above / not above the pooled median (for odd N the middle observation is dropped first), each |E − O| − 0.5 clamped at 0.  When x (after the drop) and y (as passed) both have at least 16 values, writes the upper-tail chi-square probability on 1 df; otherwise writes one half of the exact two-sided probability of the table given its margins, tables ordered by the two-proportion z.  In the exact sum a table counts when its z is at least z₀·(1 − 1e-7), z₀ the observed one, so tables that tie the observed z in exact arithmetic are not lost to rounding.  When a margin of the table is empty (no value above the median, or none at or below it; one sample emptied by the drop) the chi-square has no value: returns NaN and writes NaN to p.
 }
 
 \subsection{Conventions of librankscore}{
@@ -31,7 +31,11 @@ statsuite rankscore: nonparametric two-sample, paired and runs tests, contingenc
 
 Samples are arrays of double with 16-bit counts; each test returns its statistic and writes one significance value through p.  That value is not the same quantity in every test: each declaration says which it writes. Φ is the standard normal distribution function.  Ranks are 1-based midranks of the pooled data (x first, then y); ties are exactly equal doubles.  No function keeps state; all may run on several threads at once.
 
-Bad input in the two-sample rank tests (location and scale sections): an empty or negative sample size, a pooled size nx + ny above 32767, or a null sample pointer with a positive size returns NaN and writes NaN to p (WilcoxonTest keeps its own guard, see there).  Where the statistic exists but its variance is zero or negative, the statistic is returned and NaN is written to p.  A null p is allowed: nothing is written.  No call reads or writes outside its arrays.
+Bad input in the two-sample rank tests (location and scale sections): an empty or negative sample size, a pooled size nx + ny above 32767, or a null sample pointer with a positive size returns NaN and writes NaN to p (WilcoxonTest keeps its own guard, see there).  Where the statistic exists but its variance is zero or negative, the statistic is returned and NaN is written to p.  No call reads or writes outside its arrays.
+
+Output pointers: any scalar output (p, lower, upper, auc, se) may be null; a null one is not written.  ROC's three arrays must hold N values.
+
+NaN: a NaN in any sample element a function reads, or in a table cell, a discordant count or the confidence level, gives NaN as the result and NaN in every double output (ROC: see there).  A confidence outside (0, 1) is refused the same way.  Infinities are values like any other where ranks or order define the result: the rank, runs, Smirnov and Kuiper tests, the signed-rank test (as long as no difference is ∞ − ∞) and ROC serve ±∞. ConoverTest, which works on deviations from the sample means, gives NaN for infinite data.  An infinite table cell gives what the formulas give.
 }
 }
 \value{

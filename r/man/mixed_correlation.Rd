@@ -19,7 +19,7 @@ mixed_correlation(X, kinds = 0, na.action = na.fail)
 \subsection{The C function Automat (libassoc)}{
 \code{short Automat(const double* X, short k, short n, const short* kinds, double* R)}
 
-Correlation matrix over k variables of mixed kinds.  X is n x k by columns; kinds[a] is 0 quantitative, 1 ordinal or qualitative, 2 dichotomous.  For each pair a < b (a outer), with u and v the two columns, R(a, b) = R(b, a) is chosen by these tests in order: both 0 -> Pearson(u, v); (ka = 1 and kb != 2) or (ka != 2 and kb = 1) -> Kendall(u, v); ka = 2 and kb != 2 -> Point(u, v); ka != 2 and kb = 2 -> Point(v, u); both 2 -> Bravais(u, n, v, n).  So a code outside 0..2 is served as the tests fall (with 1: Kendall, with 2: Point) and ends the call with -3 only against 0 or another such code.  The diagonal is 1. R is k x k.  Status: 0; -1 allocation (in Automat or Kendall); -2 a dichotomous variable with one category (Point), or n < 0 (nothing read or written); -3 as above.  After a failure R holds only the pairs finished before the failing one and no diagonal.
+Correlation matrix over k variables of mixed kinds.  X is n x k by columns; kinds[a] is 0 quantitative, 1 ordinal or qualitative, 2 dichotomous.  For each pair a < b (a outer), with u and v the two columns, R(a, b) = R(b, a) is chosen by these tests in order: both 0 -> Pearson(u, v); (ka = 1 and kb != 2) or (ka != 2 and kb = 1) -> Kendall(u, v); ka = 2 and kb != 2 -> Point(u, v); ka != 2 and kb = 2 -> Point(v, u); both 2 -> Bravais(u, n, v, n).  So a code outside 0..2 is served as the tests fall (with 1: Kendall, with 2: Point) and ends the call with -3 only against 0 or another such code.  The diagonal is 1. R is k x k.  Status: 0; -1 allocation (in Automat or Kendall); -2 a dichotomous variable with one category (Point), or n < 0 or a NaN in X (R untouched); -3 as above.  After a failure R holds only the pairs finished before the failing one and no diagonal.
 }
 
 \subsection{Conventions of libassoc}{
@@ -27,11 +27,13 @@ statsuite assoc: correlation and association coefficients, correlation and simil
 
 Layouts: a vector is a double array with a 16-bit count; matrices are stored by columns (element (i, j) of a matrix with r rows at i + j*r). Data matrices hold one column per variable, so the n observations of variable j are x[j*n] .. x[j*n + n-1]; Gower takes the transposed layout (one column per object).  Two vectors passed together are paired by index. Ties are exact equality of doubles; a dichotomous variable is 0 against any non-zero value (Gower: 0 and 1).
 
-Statuses (short): 0 success, -1 scratch allocation failed, -2 a coefficient or matrix is undefined, singular or not positive definite for the data, -3 an unsupported kind code or no convergence.  Out-parameters are written only on success unless stated otherwise.
+Statuses (short): 0 success, -1 scratch allocation failed, -2 a coefficient or matrix is undefined, singular or not positive definite for the data (NaN data included), -3 an unsupported kind code (Automat, Gower; the value is kept for callers that test it, although it is also the eigen-decomposition's "no convergence" of CanonicalCorrelationAnalysis).  Out-parameters are written only on success unless stated otherwise.  The scalar outputs (Spearman's *rho, Kendall's *tau, Point's *r) may be null pointers, which are not written; output arrays must be valid.
+
+NaN and infinite data: a NaN in any element a function reads gives NaN from the double-valued functions (Krauth also fills A with NaN) and -2 with nothing written from the status-valued ones.  An infinity is an ordinary value where ranks or the zero/non-zero split define the result (Spearman, Kendall, Bravais, Rao, Point's b, Gower's qualitative and dichotomous variables, Automat, and CanonicalCorrelationAnalysis with codes 2 to 5); where it enters a sum or a variance (Cov, Pearson, Fechner, Point's y, Krauth, Gram, Gower's quantitative variables, CanonicalCorrelationAnalysis with codes 0 and 1) it is treated as NaN. Automat passes it to the pair's coefficient: a Pearson or Point entry of R is then NaN.
 
 Degenerate data: a coefficient needing at least two observations is NaN for fewer (Cov, Pearson, Spearman, Kendall).  Pearson and Kendall give 0 when a variable takes a single value, and Point when y does (Spearman's formula gives 0 then, up to rounding); Fechner, Bravais and Rao follow their formulas (Bravais is 0 when its denominator is 0).
 
-Matrix orders are limited to 181 (at most 32,767 elements per matrix). No function keeps state; all may run on several threads at once.
+Matrix orders are limited to 181 (at most 32,767 elements per matrix). No function keeps state; all may run on several threads at once. Automat and CanonicalCorrelationAnalysis share large matrices among up to 8 threads of their own; every coefficient is computed as on one thread, so the results do not depend on it.
 }
 }
 \value{

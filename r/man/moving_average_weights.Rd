@@ -25,6 +25,8 @@ Least-squares weights of a polynomial of degree d fitted to the n = 2h+1 equally
 statsuite trendfit: singular value decomposition and the weights of a polynomial moving average.
 
 Matrices are stored by columns: element (i, j) of a matrix with r rows is at index i + j*r.  Every matrix holds at most 32,767 elements.  Statuses are 16-bit: 0 success, -1 a scratch allocation failed, -2 a matrix to be inverted is singular to the absolute tolerance 1e-6 (or its inverse overflowed), or an argument is outside its range; -3 the eigen- decomposition did not converge within its rotation limit.  No function keeps state; all may run on several threads at once on distinct arrays.
+
+NaN and infinities: a NaN or infinite element of the matrix given to SingularValueDecomposition makes every sum of products meaningless; the call returns -2 with nothing written.  Weights reads no floating-point argument.
 }
 }
 \value{

@@ -19,7 +19,7 @@ paired_randomization_test(x, y, na.action = na.fail)
 \subsection{The C function RandomTest (libenumtest)}{
 \code{double RandomTest(const double* x, short n, const double* y, double* p)}
 
-Randomization test of paired data x[i], y[i] (n pairs): returns the number of the 2^n sign patterns of the differences x[i] − y[i] whose signed sum is at least the observed sum; *p = that number / 2^n, a one-sided level, and 0.5 when the observed sum is exactly 0.  Serves 1 <= n <= 16; n <= 0 returns 0 with *p = 0.5; n > 16 returns NaN with *p = NaN.
+Randomization test of paired data x[i], y[i] (n pairs): returns the number of the 2^n sign patterns of the differences x[i] − y[i] whose signed sum is at least the observed sum; *p = that number / 2^n, a one-sided level, and 0.5 when the observed sum is exactly 0.  Serves 1 <= n <= 16 pairs of finite values; n <= 0 returns 0 with *p = 0.5; n > 16, or a NaN or infinite value, returns NaN with *p = NaN.
 }
 
 \subsection{Conventions of libenumtest}{
@@ -28,6 +28,8 @@ statsuite enumtest: exact tests by complete enumeration.
 Every significance level here is exact: it comes from visiting every configuration (split of the pooled data, sign pattern, table with the observed margins, split of the discordant pairs), with no sampling and no random numbers, so the results are fixed by the inputs.  Which tail each function writes is stated with it: the randomization tests write one-sided proportions, FisherTest the two parts of the two-sided level, BarnardTest a two-sided maximised tail, McNemarExact a two-sided level, SignTest the upper tail and WaldWolfowitzTest the lower tail of the runs count.
 
 Sizes are 16-bit counts; a pooled size or a table total above 32767 is not served.  Outside the limits stated with each function the result and every out-value are NaN (a NaN result is the only error signal; nothing else is reported).  NaN is also what an exhausted heap gives.  Run time is the caller's limit where stated: the enumerations have no cut-off. No function keeps state; all may run on several threads at once.
+
+NaN: a NaN in any data element a function reads, or in a count, gives NaN for the result and every out-value.  Infinities keep their place where ranks or order define the result (WilcoxonExact, WilcoxonSignedExact, SignTest, WaldWolfowitzTest); the randomization tests, which add the data up, give NaN for an infinite value, and the table tests refuse infinite counts.  Any out-pointer may be null; a null one is not written.
 
 Exact tests of tables count the configurations no more probable (or at least as extreme) as the observed one.  Configurations that tie the observed one in exact arithmetic but land one rounding step away in floating point are kept by a relative tolerance: a probability counts when it is at most P0·(1 + 1e-7), a z statistic when it is at least z0·(1 − 1e-7).
 }

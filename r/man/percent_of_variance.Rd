@@ -18,13 +18,15 @@ percent_of_variance(R, loadings)
 \subsection{The C function PercentOfVariance (liblatent)}{
 \code{void PercentOfVariance(const double* R, short n, const double* F, double* pct, short nf)}
 
-Share of the total variance explained by each of the first nf factors: pct[k] = (sum of squared loadings of column k of F) / (0.01·T), with T the diagonal sum of R (n x n) and F n x nf.  For loadings from PrincipalFactor the sum of squares is the eigenvalue.  When T is exactly 0 (also for n < 1, where neither R nor F is read) every pct[k] is NaN.  Nothing is written for nf < 1.
+Share of the total variance explained by each of the first nf factors: pct[k] = (sum of squared loadings of column k of F) / (0.01·T), with T the diagonal sum of R (n x n) and F n x nf.  For loadings from PrincipalFactor the sum of squares is the eigenvalue.  When T is exactly 0 (also for n < 1, where neither R nor F is read) every pct[k] is NaN; so is every pct[k] when a diagonal element of R or an element of the nf columns of F is NaN or infinite.  Nothing is written for nf < 1.
 }
 
 \subsection{Conventions of liblatent}{
 statsuite latent: factor analysis.
 
-Matrices are stored by columns: element (i, j) of a matrix with r rows is at index i + j*r.  Correlation matrices are n x n and read as given (no check of symmetry or of a unit diagonal).  Loadings are returned as columns, one column per factor, factors in order of decreasing eigenvalue. Statuses are 16-bit: 0 success, -1 a scratch allocation failed, -2 an argument or a quantity is outside its valid range (a count below 1, a matrix over 32,767 elements, a singular matrix), -3 an iteration limit was reached.  No function keeps state; all may run on several threads at once on distinct arrays.  A typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then Varimax on the loadings.
+Matrices are stored by columns: element (i, j) of a matrix with r rows is at index i + j*r.  Correlation matrices are n x n and read as given (no check of symmetry or of a unit diagonal).  Loadings are returned as columns, one column per factor, factors in order of decreasing eigenvalue. Statuses are 16-bit: 0 success, -1 a scratch allocation failed, -2 an argument or a quantity is outside its valid range (a count below 1, a matrix over 32,767 elements, a singular matrix), -3 an iteration limit was reached.  No function keeps state; all may run on several threads at once on distinct arrays.
+
+NaN and infinities: a correlation matrix or a loading matrix with a NaN or an infinite element among those a function reads is refused before anything is written: -2 with the outputs untouched (PrincipalFactor still sets *nf to 0 first), and NaN in every pct[k] for PercentOfVariance, which reads only the diagonal of R and the nf columns of F.  Krauth gives NaN and Gram -2 for a NaN element; VectorSum adds as IEEE arithmetic does (NaN stays NaN, an infinity stays infinite).  A typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then Varimax on the loadings.
 }
 }
 \value{

@@ -23,7 +23,7 @@ The level is one-sided, in the direction the data point (towards the sample of s
 \subsection{The C function RandomITest (libenumtest)}{
 \code{double RandomITest(const double* x, short nx, const double* y, short ny, double* p)}
 
-Randomization test of two independent samples x (nx values) and y (ny). The reference sample is the one with the smaller sum (y when the sums are equal), of size k.  Returns the number of k-element subsets of the pooled data whose sum does not exceed the reference sample's sum (the observed split is always among them); *p = that number / C(nx + ny, nx), a one-sided level.  Needs nx >= 1, ny >= 1 and nx + ny <= 32767, else NaN and *p = NaN.  Run time grows as C(nx + ny, k): keep sizes small.
+Randomization test of two independent samples x (nx values) and y (ny). The reference sample is the one with the smaller sum (y when the sums are equal), of size k.  Returns the number of k-element subsets of the pooled data whose sum does not exceed the reference sample's sum (the observed split is always among them); *p = that number / C(nx + ny, nx), a one-sided level.  Needs nx >= 1, ny >= 1, nx + ny <= 32767 and finite data, else NaN and *p = NaN.  The count takes whole subtrees of the enumeration at once where rounding cannot change their verdict and runs on several threads; run time still grows with C(nx + ny, k) (about 0.5 s for nx = ny = 17 on normal data), and pools above 1024 values are enumerated one subset at a time.  Counts above 2^53 are reported as 2^53, as a count kept in a double stops there.
 }
 
 \subsection{Conventions of libenumtest}{
@@ -32,6 +32,8 @@ statsuite enumtest: exact tests by complete enumeration.
 Every significance level here is exact: it comes from visiting every configuration (split of the pooled data, sign pattern, table with the observed margins, split of the discordant pairs), with no sampling and no random numbers, so the results are fixed by the inputs.  Which tail each function writes is stated with it: the randomization tests write one-sided proportions, FisherTest the two parts of the two-sided level, BarnardTest a two-sided maximised tail, McNemarExact a two-sided level, SignTest the upper tail and WaldWolfowitzTest the lower tail of the runs count.
 
 Sizes are 16-bit counts; a pooled size or a table total above 32767 is not served.  Outside the limits stated with each function the result and every out-value are NaN (a NaN result is the only error signal; nothing else is reported).  NaN is also what an exhausted heap gives.  Run time is the caller's limit where stated: the enumerations have no cut-off. No function keeps state; all may run on several threads at once.
+
+NaN: a NaN in any data element a function reads, or in a count, gives NaN for the result and every out-value.  Infinities keep their place where ranks or order define the result (WilcoxonExact, WilcoxonSignedExact, SignTest, WaldWolfowitzTest); the randomization tests, which add the data up, give NaN for an infinite value, and the table tests refuse infinite counts.  Any out-pointer may be null; a null one is not written.
 
 Exact tests of tables count the configurations no more probable (or at least as extreme) as the observed one.  Configurations that tie the observed one in exact arithmetic but land one rounding step away in floating point are kept by a relative tolerance: a probability counts when it is at most P0·(1 + 1e-7), a z statistic when it is at least z0·(1 − 1e-7).
 }

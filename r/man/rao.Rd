@@ -19,7 +19,7 @@ rao(x, y, na.action = na.fail)
 \subsection{The C function Rao (libassoc)}{
 \code{double Rao(const double* x, short nx, const double* y, short ny)}
 
-The number of zero elements of x divided by nx + ny (y enters through ny only).  NaN when nx + ny = 0.
+The number of zero elements of x divided by nx + ny (y enters through ny only: its elements are not read, so a NaN there changes nothing).  NaN when nx + ny = 0.
 }
 
 \subsection{Conventions of libassoc}{
@@ -27,11 +27,13 @@ statsuite assoc: correlation and association coefficients, correlation and simil
 
 Layouts: a vector is a double array with a 16-bit count; matrices are stored by columns (element (i, j) of a matrix with r rows at i + j*r). Data matrices hold one column per variable, so the n observations of variable j are x[j*n] .. x[j*n + n-1]; Gower takes the transposed layout (one column per object).  Two vectors passed together are paired by index. Ties are exact equality of doubles; a dichotomous variable is 0 against any non-zero value (Gower: 0 and 1).
 
-Statuses (short): 0 success, -1 scratch allocation failed, -2 a coefficient or matrix is undefined, singular or not positive definite for the data, -3 an unsupported kind code or no convergence.  Out-parameters are written only on success unless stated otherwise.
+Statuses (short): 0 success, -1 scratch allocation failed, -2 a coefficient or matrix is undefined, singular or not positive definite for the data (NaN data included), -3 an unsupported kind code (Automat, Gower; the value is kept for callers that test it, although it is also the eigen-decomposition's "no convergence" of CanonicalCorrelationAnalysis).  Out-parameters are written only on success unless stated otherwise.  The scalar outputs (Spearman's *rho, Kendall's *tau, Point's *r) may be null pointers, which are not written; output arrays must be valid.
+
+NaN and infinite data: a NaN in any element a function reads gives NaN from the double-valued functions (Krauth also fills A with NaN) and -2 with nothing written from the status-valued ones.  An infinity is an ordinary value where ranks or the zero/non-zero split define the result (Spearman, Kendall, Bravais, Rao, Point's b, Gower's qualitative and dichotomous variables, Automat, and CanonicalCorrelationAnalysis with codes 2 to 5); where it enters a sum or a variance (Cov, Pearson, Fechner, Point's y, Krauth, Gram, Gower's quantitative variables, CanonicalCorrelationAnalysis with codes 0 and 1) it is treated as NaN. Automat passes it to the pair's coefficient: a Pearson or Point entry of R is then NaN.
 
 Degenerate data: a coefficient needing at least two observations is NaN for fewer (Cov, Pearson, Spearman, Kendall).  Pearson and Kendall give 0 when a variable takes a single value, and Point when y does (Spearman's formula gives 0 then, up to rounding); Fechner, Bravais and Rao follow their formulas (Bravais is 0 when its denominator is 0).
 
-Matrix orders are limited to 181 (at most 32,767 elements per matrix). No function keeps state; all may run on several threads at once.
+Matrix orders are limited to 181 (at most 32,767 elements per matrix). No function keeps state; all may run on several threads at once. Automat and CanonicalCorrelationAnalysis share large matrices among up to 8 threads of their own; every coefficient is computed as on one thread, so the results do not depend on it.
 }
 }
 \value{

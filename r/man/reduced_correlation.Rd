@@ -26,13 +26,15 @@ Reduced correlation matrix: copies R (n x n) into Rr and replaces the diagonal b
 
 2  the squared multiple correlation 1 - 1/r^ii (r^ii the diagonal of the inverse of R); a singular R is not reported: Rr = R, status 0;
 
-3  the mean absolute correlation with the other n - 1 variables (0 for n = 1, where there are none); any other value: the triad estimate |r_ik|·|r_il| / |r_kl|, k and l the two variables most strongly correlated with i (the first of equal ones); needs n >= 3; where r_kl = 0 the diagonal of R is kept. Returns 0; -1 on allocation failure; -2 for the triad method with n < 3 (Rr then holds a copy of R) or for n < 1 or n·n > 32,767 (nothing written).
+3  the mean absolute correlation with the other n - 1 variables (0 for n = 1, where there are none); any other value: the triad estimate |r_ik|·|r_il| / |r_kl|, k and l the two variables most strongly correlated with i (the first of equal ones); needs n >= 3; where r_kl = 0 the diagonal of R is kept. Returns 0; -1 on allocation failure; -2 for the triad method with n < 3 (Rr then holds a copy of R) or for n < 1, n·n > 32,767 or a NaN or infinite element of R (nothing written).
 }
 
 \subsection{Conventions of liblatent}{
 statsuite latent: factor analysis.
 
-Matrices are stored by columns: element (i, j) of a matrix with r rows is at index i + j*r.  Correlation matrices are n x n and read as given (no check of symmetry or of a unit diagonal).  Loadings are returned as columns, one column per factor, factors in order of decreasing eigenvalue. Statuses are 16-bit: 0 success, -1 a scratch allocation failed, -2 an argument or a quantity is outside its valid range (a count below 1, a matrix over 32,767 elements, a singular matrix), -3 an iteration limit was reached.  No function keeps state; all may run on several threads at once on distinct arrays.  A typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then Varimax on the loadings.
+Matrices are stored by columns: element (i, j) of a matrix with r rows is at index i + j*r.  Correlation matrices are n x n and read as given (no check of symmetry or of a unit diagonal).  Loadings are returned as columns, one column per factor, factors in order of decreasing eigenvalue. Statuses are 16-bit: 0 success, -1 a scratch allocation failed, -2 an argument or a quantity is outside its valid range (a count below 1, a matrix over 32,767 elements, a singular matrix), -3 an iteration limit was reached.  No function keeps state; all may run on several threads at once on distinct arrays.
+
+NaN and infinities: a correlation matrix or a loading matrix with a NaN or an infinite element among those a function reads is refused before anything is written: -2 with the outputs untouched (PrincipalFactor still sets *nf to 0 first), and NaN in every pct[k] for PercentOfVariance, which reads only the diagonal of R and the nf columns of F.  Krauth gives NaN and Gram -2 for a NaN element; VectorSum adds as IEEE arithmetic does (NaN stays NaN, an infinity stays infinite).  A typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then Varimax on the loadings.
 }
 }
 \value{

@@ -23,7 +23,7 @@ The p-value is the asymptotic one, as \code{ks.test(x, y, exact = FALSE)}; ties 
 \subsection{The C function SmirnovExactTest (librankscore)}{
 \code{double SmirnovExactTest(const double* x, short nx, const double* y, short ny, double* p)}
 
-Two-sample Smirnov test.  Returns D, the two-sided distance between the empirical distribution functions of x and y as found by one scan of each sorted sample against the other (0 <= D <= 1): at each value v of the scanned sample, the share u of that sample before v against the share of the other at or below v (u itself at or below the other's smallest value, 1 − u at or above its largest, which ends the scan).  Without ties between the samples this is the usual distance; ties can raise it (identical samples \{1, 2, 3\} give D = 1/3).  Writes the Kolmogorov distribution function p = K(√ne · D), ne = nx·ny/(nx + ny), so p near 1 means a large distance (0 where √ne · D is below 0.218, as for LambdaDistribution).  Exchanging x and y changes neither result.  An empty or negative sample size returns NaN and writes NaN to p.
+Two-sample Smirnov test.  Returns D = sup |F_x − F_y|, the largest distance between the empirical distribution functions of x and y (0 <= D <= 1).  When no value occurs in both samples D is found by one scan of each sorted sample against the other: at each value v of the scanned sample, the share u of that sample before v against the share of the other at or below v (u itself at or below the other's smallest value, 1 − u at or above its largest, which ends the scan).  When a value occurs in both, the scans would compare the step functions between its copies and overstate D, so D is then taken at each pooled value once all its copies are counted in both samples (identical samples give D = 0). Writes the Kolmogorov distribution function p = K(√ne · D), ne = nx·ny/(nx + ny), so p near 1 means a large distance (0 where √ne · D is below 0.218, as for LambdaDistribution).  Exchanging x and y changes neither result.  An empty or negative sample size returns NaN and writes NaN to p.
 }
 
 \subsection{Conventions of librankscore}{
@@ -31,7 +31,11 @@ statsuite rankscore: nonparametric two-sample, paired and runs tests, contingenc
 
 Samples are arrays of double with 16-bit counts; each test returns its statistic and writes one significance value through p.  That value is not the same quantity in every test: each declaration says which it writes. Φ is the standard normal distribution function.  Ranks are 1-based midranks of the pooled data (x first, then y); ties are exactly equal doubles.  No function keeps state; all may run on several threads at once.
 
-Bad input in the two-sample rank tests (location and scale sections): an empty or negative sample size, a pooled size nx + ny above 32767, or a null sample pointer with a positive size returns NaN and writes NaN to p (WilcoxonTest keeps its own guard, see there).  Where the statistic exists but its variance is zero or negative, the statistic is returned and NaN is written to p.  A null p is allowed: nothing is written.  No call reads or writes outside its arrays.
+Bad input in the two-sample rank tests (location and scale sections): an empty or negative sample size, a pooled size nx + ny above 32767, or a null sample pointer with a positive size returns NaN and writes NaN to p (WilcoxonTest keeps its own guard, see there).  Where the statistic exists but its variance is zero or negative, the statistic is returned and NaN is written to p.  No call reads or writes outside its arrays.
+
+Output pointers: any scalar output (p, lower, upper, auc, se) may be null; a null one is not written.  ROC's three arrays must hold N values.
+
+NaN: a NaN in any sample element a function reads, or in a table cell, a discordant count or the confidence level, gives NaN as the result and NaN in every double output (ROC: see there).  A confidence outside (0, 1) is refused the same way.  Infinities are values like any other where ranks or order define the result: the rank, runs, Smirnov and Kuiper tests, the signed-rank test (as long as no difference is ∞ − ∞) and ROC serve ±∞. ConoverTest, which works on deviations from the sample means, gives NaN for infinite data.  An infinite table cell gives what the formulas give.
 }
 }
 \value{

@@ -18,7 +18,7 @@ thurstone(X, na.action = na.fail)
 \subsection{The C function Thurstone (libconsensus)}{
 \code{short Thurstone(const double* X, short m, short n, double* u, double* v)}
 
-First left and right singular vectors of X (m × n, by columns): u (m values) receives the unit eigenvector of the largest eigenvalue of X·Xᵀ, v (n values) that of Xᵀ·X, both by the Jacobi method (tolerance 1e-6; the largest eigenvalue first, the earlier one on equal values).  The signs are whatever the rotations leave.  Returns 0; −1 when the two max(m, n)² scratch matrices cannot be allocated; −2 for m < 1, n < 1 or max(m, n)² > 32,767 (order above 181; nothing written); −3 when an eigen-decomposition does not converge (u may then already be written).
+First left and right singular vectors of X (m × n, by columns): u (m values) receives the unit eigenvector of the largest eigenvalue of X·Xᵀ, v (n values) that of Xᵀ·X, both by the Jacobi method (tolerance 1e-6; the largest eigenvalue first, the earlier one on equal values).  The signs are whatever the rotations leave.  Returns 0; −1 when the two max(m, n)² scratch matrices cannot be allocated; −2 for m < 1, n < 1, max(m, n)² > 32,767 (order above 181) or a NaN or infinite element of X (nothing written); −3 when an eigen-decomposition does not converge (u may then already be written).
 }
 
 \subsection{Conventions of libconsensus}{
@@ -27,6 +27,8 @@ statsuite consensus: aggregation of expert rankings (mean ranks, Kendall's conco
 Judgement matrix X: m objects × k experts, stored by columns, so expert j's values for the m objects are X[j·m] … X[j·m + m − 1].  The values may be ranks or any scores; only their order within a column matters (ties are exactly equal doubles), except that KemenyMedian copies the chosen column as it stands.  A ranking output holds m values, element i being the rank (or score) of object i.
 
 Statuses (16-bit): 0 success; −1 a scratch allocation failed (every block already obtained is released, the outputs are not written); −2 a size below 1 (m, k or n; nothing is read or written) or, in Thurstone27, a zero iterate; −3 no convergence.  No function keeps state between calls; all may run on several threads at once.
+
+NaN and infinities: a NaN score has no place in an order, so MeanRank, KemenyMedian and KemenyMean return −2 with out untouched and Concord returns NaN when any element of X is NaN.  Infinite scores are kept by these four: only their order within the column matters (+Inf ranks highest, −Inf lowest).  Thurstone and Thurstone27 form sums of products, which an infinity makes meaningless: a NaN or infinite element gives −2 with the outputs untouched.
 }
 }
 \value{

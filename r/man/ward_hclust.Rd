@@ -22,7 +22,7 @@ The criterion is the unsquared Euclidean distance of the profiles times n_j n_l/
 \subsection{The C function Ward (libpartition)}{
 \code{int Ward(const double* data, int m, int p, int* first, int* second, double* criterion)}
 
-Agglomerative clustering by Ward's size-weighted criterion E(j, l) * n_j * n_l / (n_j + n_l), E the (unsquared) Euclidean distance of the two profiles and n the cluster sizes; two clusters merge into the plain (unweighted) average of their profiles.  The merge list is as for King, with criterion[i] the criterion value of step i. Returns 0 (also for m = 1), -1, or -2 (p < 0).
+Agglomerative clustering by Ward's size-weighted criterion E(j, l) * n_j * n_l / (n_j + n_l), E the (unsquared) Euclidean distance of the two profiles and n the cluster sizes; two clusters merge into the plain (unweighted) average of their profiles.  The merge list is as for King, with criterion[i] the criterion value of step i. Returns 0 (also for m = 1), -1, or -2 (p < 0, or for m >= 2 a NaN or infinite value in data; nothing written).
 }
 
 \subsection{Conventions of libpartition}{
@@ -37,6 +37,8 @@ Distance codes:
 Statuses: 0 success; -1 a scratch allocation failed (everything is released); -2 code 2 with a covariance matrix singular to 1e-6 (last pivot), or an argument outside the limits below; -3 (McQueen) no convergence within 10000 passes.
 
 No function keeps state; all may run on several threads at once.
+
+NaN and infinities: centres and merged clusters are averages of profiles, which a NaN or an infinite value makes meaningless, whatever the distance code; data holding one (among the m·p values read) are refused with -2 and nothing written.
 }
 }
 \value{

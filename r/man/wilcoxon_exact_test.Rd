@@ -23,7 +23,7 @@ One-sided towards the sample of smaller rank sum; without ties twice the level e
 \subsection{The C function WilcoxonExact (libenumtest)}{
 \code{double WilcoxonExact(const double* x, short nx, const double* y, short ny, double* p)}
 
-Exact Wilcoxon rank-sum test: RandomITest on the joint midranks of x then y (tied values share their mean rank).  Result, *p and limits as for RandomITest.
+Exact Wilcoxon rank-sum test: RandomITest on the joint midranks of x then y (tied values share their mean rank).  Result, *p and limits as for RandomITest, except that infinite data are ranked like any other.  The rank sums are whole numbers of halves, so the subsets are counted by sum (dynamic programming, under a millisecond for nx = ny = 17) while the table of counts by size and sum stays within 2^24 cells.
 }
 
 \subsection{Conventions of libenumtest}{
@@ -32,6 +32,8 @@ statsuite enumtest: exact tests by complete enumeration.
 Every significance level here is exact: it comes from visiting every configuration (split of the pooled data, sign pattern, table with the observed margins, split of the discordant pairs), with no sampling and no random numbers, so the results are fixed by the inputs.  Which tail each function writes is stated with it: the randomization tests write one-sided proportions, FisherTest the two parts of the two-sided level, BarnardTest a two-sided maximised tail, McNemarExact a two-sided level, SignTest the upper tail and WaldWolfowitzTest the lower tail of the runs count.
 
 Sizes are 16-bit counts; a pooled size or a table total above 32767 is not served.  Outside the limits stated with each function the result and every out-value are NaN (a NaN result is the only error signal; nothing else is reported).  NaN is also what an exhausted heap gives.  Run time is the caller's limit where stated: the enumerations have no cut-off. No function keeps state; all may run on several threads at once.
+
+NaN: a NaN in any data element a function reads, or in a count, gives NaN for the result and every out-value.  Infinities keep their place where ranks or order define the result (WilcoxonExact, WilcoxonSignedExact, SignTest, WaldWolfowitzTest); the randomization tests, which add the data up, give NaN for an infinite value, and the table tests refuse infinite counts.  Any out-pointer may be null; a null one is not written.
 
 Exact tests of tables count the configurations no more probable (or at least as extreme) as the observed one.  Configurations that tie the observed one in exact arithmetic but land one rounding step away in floating point are kept by a relative tolerance: a probability counts when it is at most P0·(1 + 1e-7), a z statistic when it is at least z0·(1 − 1e-7).
 }
