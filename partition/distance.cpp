@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <new>
 #include <vector>
 
 #include "numcore/correlation.hpp"
@@ -212,26 +211,6 @@ double RankedDistance(const RankedProfile& x, const RankedProfile& y, int p, int
   }
   const numcore::PairSignBits code_bits(p);
   return code_bits.Distance(x.bits.data(), y.bits.data());
-}
-
-int DistanceMatrix(const double* work, double* dist, const double* V, int h, int p, int code) {
-  std::vector<double> x, y;
-  try {
-    x.resize(p > 0 ? p : 1);
-    y.resize(p > 0 ? p : 1);
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
-  for (int i = 0; i < h; ++i) {
-    for (int k = 0; k < h; ++k) {
-      GatherProfile(work, h, p, i, x.data());
-      GatherProfile(work, h, p, k, y.data());
-      const int status =
-          ProfileDistance(x.data(), y.data(), V, p, code, &dist[static_cast<long>(i) * h + k]);
-      if (status != 0) return status;
-    }
-  }
-  return 0;
 }
 
 }  // namespace partition

@@ -58,8 +58,4 @@ void RankProfile(const double* x, int p, int code, RankedProfile* out);
 // RankProfile data: the same double, bit for bit.
 double RankedDistance(const RankedProfile& x, const RankedProfile& y, int p, int code);
 
-// Fills the h × h matrix dist[i·h + k] = distance from profile i to
-// profile k of the working matrix.  0, or −1 on allocation failure.
-int DistanceMatrix(const double* work, double* dist, const double* V, int h, int p, int code);
-
 }  // namespace partition

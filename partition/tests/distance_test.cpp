@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "distance_matrix.hpp"
+
 namespace {
 
 using partition::ProfileDistance;
@@ -62,7 +64,7 @@ TEST(DistanceMatrix, FillsEveryOrderedPair) {
   const std::vector<double> work = {0, 1, 5};
   std::vector<double> dist(9, -1);
   const double dummy = 0;
-  ASSERT_EQ(partition::DistanceMatrix(work.data(), dist.data(), &dummy, 3, 1, 1), 0);
+  ASSERT_EQ(partition_test::DistanceMatrix(work.data(), dist.data(), &dummy, 3, 1, 1), 0);
   const std::vector<double> want = {0, 1, 5, 1, 0, 4, 5, 4, 0};
   EXPECT_EQ(dist, want);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numcore/matrix.hpp"
+#include "distance_matrix.hpp"
 #include "partition/distance.hpp"
 #include "partition/hierarchical.hpp"
 #include "partition/kmeans.hpp"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using partition::DistanceMatrix;
+using partition_test::DistanceMatrix;
 
 // Literal agglomeration: distance matrix of the c current profiles, first
 // strictly smallest pair (j < l), average the pair, rebuild without row l.
