@@ -150,17 +150,18 @@ class BucketIndex {
   // The number of values below e.
   int Below(double e) const {
     int i = start_[Bucket(e)];
-    const int run = (s_[i] < e) + (s_[i + 1] < e) + (s_[i + 2] < e) + (s_[i + 3] < e);
-    i += run;
-    if (run < 4) return i;
-    int step = 4;
+    // Buckets are fine enough that most hold no value or one.
+    if (!(s_[i] < e)) return i;
+    if (!(s_[i + 1] < e)) return i + 1;
+    i += 2;
+    int step = 2;
     while (i + step < n_ && s_[i + step] < e) step *= 2;
     const int end = i + step < n_ ? i + step : n_;
     return static_cast<int>(std::lower_bound(s_ + i, s_ + end, e) - s_);
   }
 
  private:
-  static int kBuckets(short n) { return 2 * n; }
+  static int kBuckets(short n) { return 8 * n; }
   int buckets() const { return static_cast<int>(start_.size()) - 1; }
   int Bucket(double v) const {
     const double g = (v - lo_) * scale_;
