@@ -91,9 +91,10 @@ short ClassesOptimal(const double* x, short n);
  * smallest cost.  n < 3: no candidate exists; nothing is written and n is
  * returned.  The sample is sorted once and each m costs one pass over its
  * m classes, shared out over up to four threads from n = 2048 on: the time
- * grows as n^2, 1.0 s for 32,767 values.  All values equal: the widths
- * are 0, the costs are infinite or NaN, and the result is 2.  NaN or an
- * infinity in x: every entry of cost and width is NaN and the result is 0. */
+ * grows as n^2, 0.4 to 0.7 s for 32,767 values.  All values equal: the
+ * widths are 0, the costs are infinite or NaN, and the result is 2.  NaN or
+ * an infinity in x: every entry of cost and width is NaN and the result is
+ * 0. */
 short ShimazakiShinomoto(const double* x, short n, double* cost, double* width);
 
 #ifdef __cplusplus
