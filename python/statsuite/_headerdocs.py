@@ -322,8 +322,12 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                 '  [-10, 10]; an integral above 1 '
                                                                 '(rounding on a value of 1) gives '
                                                                 '1.\n'
-                                                                '0 for q <= 0; NaN for k < 2, nu < '
-                                                                '1 or a NaN q.',
+                                                                '  The 201 outer values are formed '
+                                                                'on up to four threads.\n'
+                                                                'About 0.4 ms per call up to nu = '
+                                                                '25 and 1 ms beyond.  0 for q <= '
+                                                                '0; NaN\n'
+                                                                'for k < 2, nu < 1 or a NaN q.',
                                                          'section': '',
                                                          'section_text': ''},
                             'DunnDistribution': {'doc': 'Family-wise level at which z is the '
@@ -331,13 +335,12 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                         'comparison among k >= 2 groups: the a '
                                                         'with |z quantile of a/(k(k-1))| = z,\n'
                                                         'by bisection on [1e-6, 0.999999] to '
-                                                        'within 1e-9 (30 steps, 80 µs).  A z at '
-                                                        'or\n'
-                                                        'above the critical value of level 1e-6 '
-                                                        'gives 1e-6 (its level is at most\n'
-                                                        'that); a z below that of 0.999999 gives '
-                                                        'about 0.999999.  NaN for k < 2\n'
-                                                        'or a NaN z.',
+                                                        'within 1e-9 (30 steps, 80 µs).  A z\n'
+                                                        'at or above the critical value of level '
+                                                        '1e-6 gives 1e-6 (its level is at\n'
+                                                        'most that); a z below that of 0.999999 '
+                                                        'gives about 0.999999.  NaN for\n'
+                                                        'k < 2 or a NaN z.',
                                                  'section': '',
                                                  'section_text': ''}}},
  'location': {'intro': 'statsuite location: medians with confidence limits, the pseudo-median,\n'
@@ -471,12 +474,13 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                           'and each m costs one pass over its\n'
                                                           'm classes, shared out over up to four '
                                                           'threads from n = 2048 on: the time\n'
-                                                          'grows as n^2, 1.0 s for 32,767 values.  '
-                                                          'All values equal: the widths\n'
-                                                          'are 0, the costs are infinite or NaN, '
-                                                          'and the result is 2.  NaN or an\n'
-                                                          'infinity in x: every entry of cost and '
-                                                          'width is NaN and the result is 0.',
+                                                          'grows as n^2, 0.4 to 0.7 s for 32,767 '
+                                                          'values.  All values equal: the\n'
+                                                          'widths are 0, the costs are infinite or '
+                                                          'NaN, and the result is 2.  NaN or\n'
+                                                          'an infinity in x: every entry of cost '
+                                                          'and width is NaN and the result is\n'
+                                                          '0.',
                                                    'section': '',
                                                    'section_text': ''}}},
  'meantest': {'intro': 'statsuite meantest: parametric tests of means, variances and shape.\n'
