@@ -134,11 +134,11 @@ TEST(CanonicalMatricesFastPath, SameBitsAsThePlainLoops) {
               0);
     std::vector<double> A0(A.size()), Q0(Q.size()), B0(B.size());
     for (int i = 0; i < p; ++i)
-      for (int j = 0; j < q; ++j) PlainCoefficient(code, &X[i * n], &Y[j * n], n, &A0[i + j * p]);
+      for (int j = 0; j < q; ++j) PlainCoefficient(code, X.data() + i * n, Y.data() + j * n, n, &A0[i + j * p]);
     for (int i = 0; i < p; ++i)
-      for (int j = 0; j < p; ++j) PlainCoefficient(code, &X[i * n], &X[j * n], n, &Q0[i * p + j]);
+      for (int j = 0; j < p; ++j) PlainCoefficient(code, X.data() + i * n, X.data() + j * n, n, &Q0[i * p + j]);
     for (int i = 0; i < q; ++i)
-      for (int j = 0; j < q; ++j) PlainCoefficient(code, &Y[i * n], &Y[j * n], n, &B0[i * q + j]);
+      for (int j = 0; j < q; ++j) PlainCoefficient(code, Y.data() + i * n, Y.data() + j * n, n, &B0[i * q + j]);
     EXPECT_TRUE(SameBits(A, A0)) << "trial " << trial << " code " << code << " Rxy";
     EXPECT_TRUE(SameBits(Q, Q0)) << "trial " << trial << " code " << code << " Rxx";
     EXPECT_TRUE(SameBits(B, B0)) << "trial " << trial << " code " << code << " Ryy";
