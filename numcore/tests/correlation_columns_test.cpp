@@ -103,7 +103,7 @@ TEST(CorrelationColumns, RankCoefficientsMatchThePairwiseFunctions) {
 
 // Enough work to take several threads: the same bits as the pairs one by one.
 TEST(CorrelationColumns, ThreadedMatricesMatchThePairwiseFunctions) {
-  const int n = 400, p = 40;
+  const int n = 1000, p = 60;  // 3.6e6 operations: above ParallelFor's threshold
   const std::vector<double> X = Generated(99, n, p);
   const numcore::CentredColumns<short> cx(X.data(), static_cast<short>(n), p);
   std::vector<double> rxx(static_cast<std::size_t>(p) * p);
