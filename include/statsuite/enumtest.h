@@ -109,9 +109,9 @@ double FisherTest(double a, double b, double c, double d, double* negativePart,
  * 1e-5 inside (0, 1), also when the best grid point is 0.01.
  * With an empty column z0 = 0, every table counts and *p is 1 (to rounding).
  * Each tail takes (a + c + 1)·(b + d + 1) terms; the tables that count are
- * found once, the terms are formed on several threads and added in a fixed
- * order, so a table of total 2000 takes about 0.1 s and one of 4000 about
- * 0.3 s. */
+ * found once, and the tails are summed on several threads at once, each in
+ * the fixed order, skipping the terms too small to change the sum, so a
+ * table of total 2000 takes about 0.07 s and one of 4000 about 0.25 s. */
 double BarnardTest(double a, double b, double c, double d, double* p, double* pi);
 
 /* Exact McNemar test of the two discordant counts b and c of a paired
