@@ -72,9 +72,11 @@ constexpr double kExpUnderflow = -746;
 // once: which tables count (their z against z0), the log-factorials of the
 // cells, and for each i + j the part of the exponent before them (the
 // plain formula's left-to-right order makes those first four terms depend
-// on i + j alone).  At each π the terms are formed on threads, row by row,
-// exp skipped where it gives exactly 0, and then added serially in the
-// plain order (a table that does not count adds +0, which changes no sum).
+// on i + j alone).  operator() forms the terms at one π on threads, row by
+// row, exp skipped where it gives exactly 0, and adds them serially in the
+// plain order (a table that does not count adds +0, which changes no sum);
+// Serial forms and adds them in one pass, skipping also the terms too small
+// to change the sum so far, so that several π can be summed at once.
 // Needs whole column totals; others take the plain sum.
 class TailAtPi {
  public:
@@ -138,12 +140,19 @@ class TailAtPi {
     if (!kept_) return BarnardTailProbability(n1_, n2_, z0_, pi, lf_);
     const double logPi = std::log(pi), logRest = std::log(1 - pi);
     double sum = 0;
+    // A term below S·2^-54, S the sum so far, is below half a unit in the
+    // last place of S, so adding it leaves S as it is: its exp is skipped.
+    // e^-37.5 lies 6% below 2^-54, far more than the rounding of log and
+    // exp; the bound from S at the start of a row holds for the whole row,
+    // the sum only growing.
+    double negligible = kExpUnderflow;
     for (int i = 0; i < rows_; ++i) {
+      if (sum > 0) negligible = std::max(kExpUnderflow, std::log(sum) - 37.5);
       for (std::size_t r = rowRuns_[i]; r < rowRuns_[i + 1]; ++r) {
         for (int j = runs_[r].from; j <= runs_[r].to; ++j) {
           const double t = Lead(logPi, logRest, i + j) - lfRow_[i] - lfCol_[j] -
                            lfRowRest_[i] - lfColRest_[j];
-          if (t >= kExpUnderflow) sum += std::exp(t);
+          if (t >= negligible) sum += std::exp(t);
         }
       }
     }
@@ -277,7 +286,20 @@ void SerialTails(const TailAtPi& tail, const std::vector<double>& pis, std::vect
 }
 
 // Central difference of the tail probability around π (unscaled).
-double BarnardSlope(TailAtPi& tail, double pi, double h) { return tail(pi + h) - tail(pi - h); }
+double BarnardSlope(TailAtPi& tail, double pi, double h) {
+  if (!tail.Large()) return tail(pi + h) - tail(pi - h);
+  // The two tails at once, each summed serially by its own thread.
+  double below = 0;
+  std::thread other;
+  try {
+    other = std::thread([&] { below = tail.Serial(pi - h); });
+  } catch (...) {
+    below = tail.Serial(pi - h);  // no thread: one after the other
+  }
+  const double above = tail.Serial(pi + h);
+  if (other.joinable()) other.join();
+  return above - below;
+}
 
 }  // namespace
 

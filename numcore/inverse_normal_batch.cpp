@@ -3,75 +3,54 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include "numcore/bisection.hpp"
 #include "numcore/gamma_beta.hpp"
 
 namespace numcore {
 
 namespace {
 
-// InverseNormalDistribution's bisection (numcore::Bisect on [−9, 9], width
-// 1e-6) with its evaluations remembered by step: the bracket of each step
-// is recorded, and a later target whose bracket at that step is the same
-// takes the recorded value of the normal distribution at its midpoint
-// instead of computing it again.  f(lo) is the value at the point lo was
-// last moved to (or at −9), which the plain bisection recomputes.
-class SharedBisection {
+// The normal distribution function with the values of the last bisection
+// remembered call by call: numcore::Bisect evaluates f at −9 and then at
+// each step's midpoint, and neighbouring targets take the same first steps,
+// so a call whose argument equals the one the previous bisection passed at
+// the same call takes the value recorded then (the function is pure: the
+// same argument, the same value).
+class RememberedNormal {
  public:
-  double Quantile(double target) {
-    double lo = -9, hi = 9;
-    double fLo = LowEnd();
-    double mid;
-    std::size_t step = 0;
-    do {
-      const double fl = target - fLo;
-      mid = (lo + hi) * 0.5;
-      double fMid;
-      if (step < known_ && steps_[step].lo == lo && steps_[step].hi == hi) {
-        fMid = steps_[step].f;
-      } else {
-        fMid = NormalDistribution(mid);
-        if (step < steps_.size()) {
-          steps_[step] = {lo, hi, fMid};
-          known_ = step + 1;
-        }
-      }
-      ++step;
-      const double s = (target - fMid) * fl;
-      if (s == 0) return mid;
-      if (s > 0) {
-        lo = mid;
-        fLo = fMid;
-      } else {
-        hi = mid;
-      }
-    } while (std::fabs(lo - hi) > 1e-6);
-    return mid;
+  void Restart() { call_ = 0; }
+  double operator()(double z) {
+    const std::size_t k = call_++;
+    if (k < known_ && calls_[k].z == z) return calls_[k].f;
+    const double f = NormalDistribution(z);
+    if (k < calls_.size()) {
+      calls_[k] = {z, f};
+      known_ = k + 1;
+    }
+    return f;
   }
 
  private:
-  struct Step {
-    double lo, hi, f;
+  struct Call {
+    double z, f;
   };
-  double LowEnd() {
-    if (!haveLow_) {
-      low_ = NormalDistribution(-9);
-      haveLow_ = true;
-    }
-    return low_;
-  }
-  std::array<Step, 64> steps_{};  // the 25 steps of the bracket [−9, 9]
-  std::size_t known_ = 0;
-  double low_ = 0;
-  bool haveLow_ = false;
+  std::array<Call, 64> calls_{};  // the 26 calls of a bisection of [−9, 9]
+  std::size_t known_ = 0, call_ = 0;
 };
 
+// InverseNormalDistribution's bisection (the same bracket and width) with
+// the remembered evaluations.
 void Range(const double* numerator, std::ptrdiff_t from, std::ptrdiff_t to, double denominator,
            double* q) {
-  SharedBisection b;
-  for (std::ptrdiff_t i = from; i < to; ++i) q[i] = b.Quantile(numerator[i] / denominator);
+  RememberedNormal f;
+  for (std::ptrdiff_t i = from; i < to; ++i) {
+    f.Restart();
+    q[i] = Bisect(std::ref(f), numerator[i] / denominator, -9, 9);
+  }
 }
 
 }  // namespace

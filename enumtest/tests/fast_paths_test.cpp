@@ -78,6 +78,20 @@ TEST(FastCounts, LargePoolsMatchThePlainEnumeration) {
   }
 }
 
+// C(42, 6) = 5245786 subsets: enough for the count's threads.
+TEST(FastCounts, ThreadedCountMatchesThePlainEnumeration) {
+  std::mt19937 gen(8);
+  for (int trial = 0; trial < 2; ++trial) {
+    const auto pool = Generate(gen, 42, false);
+    double bound = 0;
+    for (short i = 0; i < 6; ++i) bound += pool[(i * 5 + trial) % 42];
+    double plain = -1, fast = -1;
+    enumtest::CountSubsetSums(pool.data(), 42, 6, bound, &plain);
+    enumtest::CountSubsetSumsFast(pool.data(), 42, 6, bound, &fast);
+    ASSERT_EQ(fast, plain) << "trial " << trial << " bound " << bound;
+  }
+}
+
 TEST(FastCounts, HalfIntegerSubsetsMatchThePlainEnumerationOnMidranks) {
   std::mt19937 gen(17);
   for (int trial = 0; trial < 400; ++trial) {

@@ -44,10 +44,11 @@ extern "C" {
  * data whose sum does not exceed the reference sample's sum (the observed
  * split is always among them); *p = that number / C(nx + ny, nx), a
  * one-sided level.  Needs nx >= 1, ny >= 1, nx + ny <= 32767 and finite
- * data, else NaN and *p = NaN.  The count takes whole subtrees of the
- * enumeration at once where rounding cannot change their verdict and runs
- * on several threads; run time still grows with C(nx + ny, k) (about 0.5 s
- * for nx = ny = 17 on normal data), and pools above 1024 values are
+ * data, else NaN and *p = NaN.  Pools up to 40 values are counted by
+ * meeting in the middle (time and memory grow as 2^(N/2): about 50 ms for
+ * nx = ny = 17); larger ones take whole subtrees of the enumeration at once
+ * where rounding cannot change their verdict, on several threads, so run
+ * time still grows with C(nx + ny, k); pools above 1024 values are
  * enumerated one subset at a time.  Counts above 2^53 are reported as
  * 2^53, as a count kept in a double stops there. */
 double RandomITest(const double* x, short nx, const double* y, short ny, double* p);
@@ -108,9 +109,9 @@ double FisherTest(double a, double b, double c, double d, double* negativePart,
  * 1e-5 inside (0, 1), also when the best grid point is 0.01.
  * With an empty column z0 = 0, every table counts and *p is 1 (to rounding).
  * Each tail takes (a + c + 1)·(b + d + 1) terms; the tables that count are
- * found once, the terms are formed on several threads and added in a fixed
- * order, so a table of total 2000 takes about 0.1 s and one of 4000 about
- * 0.3 s. */
+ * found once, and the tails are summed on several threads at once, each in
+ * the fixed order, skipping the terms too small to change the sum, so a
+ * table of total 2000 takes about 0.07 s and one of 4000 about 0.25 s. */
 double BarnardTest(double a, double b, double c, double d, double* p, double* pi);
 
 /* Exact McNemar test of the two discordant counts b and c of a paired
