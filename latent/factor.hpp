@@ -11,22 +11,17 @@ namespace latent {
 // take over 1000 Varimax sweeps to converge; the sweep bound leaves a wide
 // margin above that.
 inline constexpr int kVarimaxMaxSweeps = 10000;
+// A short step limit for runs that must stay quick (the former floor of the
+// bound; the tests' dense reference runs to it).
 inline constexpr int kMaxLikelihoodMaxIterations = 10000;
 
-// The maximum-likelihood iteration can need tens of thousands of steps on
-// inputs that do converge (seen up to 28,963 with every communality below
-// 1), so small problems get up to 100,000 steps; the bound shrinks with the
-// work of a step (about n²·m), but never below kMaxLikelihoodMaxIterations.
-// At that floor a large problem that does not converge still runs long
-// before -3: measured 18 s for 181 variables and 30 factors, over five
-// minutes for 90 factors.
-inline int MaxLikelihoodIterations(long n, long m) {
-  const long work = n * n * (m > 0 ? m : 1);
-  const long budget = 100'000'000L / (work > 0 ? work : 1);
-  return static_cast<int>(budget < kMaxLikelihoodMaxIterations ? kMaxLikelihoodMaxIterations
-                          : budget > 100'000                    ? 100'000
-                                                                : budget);
-}
+// The maximum-likelihood iteration can need hundreds of thousands of steps
+// on inputs that do converge, so every problem gets up to 1,000,000 steps,
+// whatever its size.  A problem that does not converge runs them all before
+// -3: about 1 s for 4 variables, 20 s for 181 variables and 10 factors and
+// 8 to 10 minutes for 181 variables and 30 factors.
+inline constexpr int kMaxLikelihoodSteps = 1'000'000;
+inline int MaxLikelihoodIterations(long, long) { return kMaxLikelihoodSteps; }
 
 short Reduction(const double* R, double* Rr, short n, short method);
 short PrincipalFactor(const double* R, short n, double* F, short* nf);

@@ -7,7 +7,8 @@
 // Ψ is diagonal, so the products with Ψ⁻¹ reduce to scaling columns: for
 // finite operands this gives exactly the digits of the dense inversion and
 // products (see DiagonalInverse), in O(n²m) per step instead of O(n³).
-// Non-finite operands take the dense kernels.
+// Non-finite operands take the dense kernels.  The products run column by
+// column (MatMulByColumns), with MatMul's bits.
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "numcore/boundary.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
+#include "numcore/product.hpp"
 #include "statsuite/latent.h"
 
 namespace latent {
@@ -107,13 +109,13 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
     }
 
     // M = ΛᵀΨ⁻¹Λ (m x m) and its eigen-decomposition Ω, θ on the diagonal.
-    numcore::MatMul(S.data(), L, M.data(), m, n, m);
+    numcore::MatMulByColumns(S.data(), L, M.data(), m, n, m);
     short rotations = 0;
     status = numcore::JacobiEigen(M.data(), m, 1.0e-6, &rotations, omega.data());
     if (status != 0) return status;
 
     // F = ΛΩ, Q = Θ⁻¹.
-    numcore::MatMul(L, omega.data(), F, n, m, m);
+    numcore::MatMulByColumns(L, omega.data(), F, n, m, m);
     status = numcore::MatInvertCopy(M.data(), Q.data(), m);
     if (status != 0) return status;
 
@@ -122,8 +124,8 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
       const std::ptrdiff_t d = static_cast<std::ptrdiff_t>(i) * (n + 1);
       E[d] = E[d] - 1.0;
     }
-    numcore::MatMul(E.data(), F, T.data(), n, n, m);
-    numcore::MatMul(T.data(), Q.data(), next.data(), n, m, m);
+    numcore::MatMulByColumns(E.data(), F, T.data(), n, n, m);
+    numcore::MatMulByColumns(T.data(), Q.data(), next.data(), n, m, m);
 
     double change = 0.0;
     for (std::ptrdiff_t i = 0; i < nm; ++i) change += std::fabs(next[i] - lambda[i]);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "numcore/double_pair.hpp"
 #include "numcore/matrix.hpp"
 
 namespace numcore {
@@ -213,8 +214,22 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
     double* colq = A + At(0, q, N);
     const double aqp = paired[p] || paired[q] ? a : A[At(q, p, N)];
     double removed = 0, added = 0, removedRows = 0;
+    const DoublePair cc = {c, c}, ss = {s, s}, ms = {-s, -s};
     const auto rotate = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
-      for (std::ptrdiff_t k = from; k < to; ++k) {
+      std::ptrdiff_t k = from;
+      DoublePair old2 = {0.0, 0.0}, new2 = old2;
+      for (; k + 2 <= to; k += 2) {
+        const DoublePair akp = LoadPair(colp + k), akq = LoadPair(colq + k);
+        const DoublePair wkp = cc * akp + ss * akq;
+        const DoublePair wkq = ms * akp + cc * akq;
+        StorePair(colp + k, wkp);
+        StorePair(colq + k, wkq);
+        old2 += akp * akp + akq * akq;
+        new2 += wkp * wkp + wkq * wkq;
+      }
+      removed += old2[0] + old2[1];
+      added += new2[0] + new2[1];
+      for (; k < to; ++k) {
         const double akp = colp[k];
         const double akq = colq[k];
         const double wkp = c * akp + s * akq;
@@ -263,7 +278,14 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
     // V <- V G on columns p and q, as in the plain algorithm.
     double* vp = V + At(0, p, N);
     double* vq = V + At(0, q, N);
-    for (std::ptrdiff_t r = 0; r < N; ++r) {
+    std::ptrdiff_t r = 0;
+    for (; r + 2 <= N; r += 2) {
+      const DoublePair x = LoadPair(vp + r), y = LoadPair(vq + r);
+      const DoublePair zero = {0.0, 0.0};
+      StorePair(vp + r, (zero + x * cc) + y * ss);
+      StorePair(vq + r, (zero + x * ms) + y * cc);
+    }
+    for (; r < N; ++r) {
       const double x = vp[r];
       const double y = vq[r];
       vp[r] = (0.0 + x * c) + y * s;

@@ -98,8 +98,12 @@ short Varimax(double* F, short n, short m);
  * written), when a uniqueness 1 - h_i² makes Ψ singular (a communality of
  * exactly 1, or within 1e-6 of 1 for the last variable), when ΛᵀΨ⁻¹Λ is
  * singular to 1e-6, or when the estimates overflow; -3 after
- * max(10000, min(100000, 1e8 / (n*n*m))) iterations without convergence (a communality near or above 1, or equal
- * eigenvalues of ΛᵀΨ⁻¹Λ whose orientation keeps changing); -3 also when
+ * 1,000,000 iterations without convergence (a communality near or above 1,
+ * or equal eigenvalues of ΛᵀΨ⁻¹Λ whose orientation keeps changing): every
+ * input that converges within 1,000,000 steps converges.  Running all of
+ * them takes about 1 s for 4 variables, 20 s for 181 variables and 10
+ * factors and 8 to 10 minutes for 181 variables and 30 factors (one core,
+ * release build); -3 also when
  * the eigen-decomposition reaches its rotation limit.  After a failure
  * inside the iteration F and h hold the values of the last completed
  * steps. */

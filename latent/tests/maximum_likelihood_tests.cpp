@@ -105,8 +105,8 @@ TEST(MaximumLikelihood, NothingToFit) {
 
 TEST(MaximumLikelihood, SlowConvergenceIsNotCutShort) {
   // A two-factor correlation matrix of six variables that converges only
-  // after more than 10000 steps (to a communality slightly above 1): a small
-  // problem gets up to 100000 steps, so it ends with 0, not -3.
+  // after more than 10000 steps (to a communality slightly above 1): every
+  // problem gets up to 1000000 steps, so it ends with 0, not -3.
   const std::vector<double> R = {
       1, 0.11303068024176122, 0.64183468554296341, 0.38574666166454996, 0.60946015881558491, 0.46215771472124628,
       0.11303068024176122, 1, 0.21066081209455775, 0.29781792291445985, 0.20489330223184166, 0.32939918765481058,
@@ -121,6 +121,6 @@ TEST(MaximumLikelihood, SlowConvergenceIsNotCutShort) {
       << "the old bound of 10000 steps cut it short";
   EXPECT_EQ(MaximumLikelihood(R.data(), 6, F.data(), h.data(), 2, &nf), 0);
   EXPECT_EQ(nf, 2);
-  EXPECT_EQ(latent::MaxLikelihoodIterations(6, 2), 100000);
-  EXPECT_EQ(latent::MaxLikelihoodIterations(181, 40), 10000) << "the largest problems keep 10000";
+  EXPECT_EQ(latent::MaxLikelihoodIterations(6, 2), 1000000);
+  EXPECT_EQ(latent::MaxLikelihoodIterations(181, 40), 1000000) << "the largest problems as well";
 }

@@ -59,9 +59,9 @@ ROBUST(latent, Varimax, kIterative) {
   auto F = g.Values(static_cast<int>(Given(Cells(n, m))));
   FN(Varimax)(F.data(), n, m);
 }
-// A non-converging call runs the whole iteration limit: about 5 s under the
-// sanitizers at these orders.
-ROBUST(latent, MaximumLikelihood, 10000) {
+// A non-converging call runs the whole iteration limit of 1,000,000 steps:
+// about 11 s under the sanitizers at these orders.
+ROBUST(latent, MaximumLikelihood, 30000) {
   const short n = g.Short(8, {182, 32767});
   const auto R = Correlation(g, n);
   auto F = robust::Buffer(Given(Square(n))), h = robust::Buffer(Given(n));

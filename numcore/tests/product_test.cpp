@@ -1,0 +1,44 @@
+// MatMulByColumns against MatMul: the same bits on generated operands full
+// of ties, signed zeros, NaN, infinities and values whose products round.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "numcore/matrix.hpp"
+#include "numcore/product.hpp"
+
+namespace {
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (std::isnan(a[k]) && std::isnan(b[k])) continue;
+    if (std::memcmp(&a[k], &b[k], sizeof(double)) != 0) return false;
+  }
+  return a.size() == b.size();
+}
+
+TEST(MatMulByColumns, SameBitsAsMatMul) {
+  std::mt19937 rng(7);
+  const double specials[] = {0.0, -0.0, NAN, INFINITY, -INFINITY, 1e308, 1e-320, 0.1, -0.3};
+  std::uniform_int_distribution<int> pick(0, 19);
+  std::uniform_real_distribution<double> u(-2, 2);
+  for (int trial = 0; trial < 600; ++trial) {
+    const int p = 1 + trial % 19, n = trial % 9, q = 1 + trial % 7;
+    std::vector<double> A(p * n), B(n * q);
+    for (auto* m : {&A, &B}) {
+      for (auto& x : *m) {
+        const int k = pick(rng);
+        x = k < 9 && trial % 3 == 0 ? specials[k] : k < 14 ? std::round(u(rng) * 4) / 4 : u(rng);
+      }
+    }
+    std::vector<double> Z1(p * q, -7), Z2(p * q, -7);
+    numcore::MatMul(A.data(), B.data(), Z1.data(), p, n, q);
+    numcore::MatMulByColumns(A.data(), B.data(), Z2.data(), p, n, q);
+    ASSERT_TRUE(SameBits(Z1, Z2)) << "trial " << trial;
+  }
+}
+
+}  // namespace
