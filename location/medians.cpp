@@ -29,7 +29,7 @@ void Median(const double* x, short n, double conf, double* median, double* lower
             double* upper) {
   const std::vector<double> s = SortedCopy(x, n);
   *median = numcore::IsEven(n) ? (s[n / 2 - 1] + s[n / 2]) * 0.5 : s[n / 2];
-  const double z = numcore::InverseNormalDistribution((conf + 1) * 0.5);
+  const double z = numcore::NormalQuantile((conf + 1) * 0.5);
   const short k = LimitOrder((n - std::sqrt(n) * z) * 0.5, n);
   *lower = s[k - 1];
   *upper = s[n - k];
@@ -47,7 +47,7 @@ void PseudoMedian(const double* x, short n, double conf, double* pseudoMedian, d
   }
   numcore::SortAscending(w.data(), m, nullptr, 0);
   *pseudoMedian = numcore::IsEven(m) ? (w[m / 2 - 1] + w[m / 2]) * 0.5 : w[m / 2];
-  const double z = numcore::InverseNormalDistribution((conf + 1) * 0.5);
+  const double z = numcore::NormalQuantile((conf + 1) * 0.5);
   const double sigma = std::sqrt(n * 0.041666666667 * (n + 1) * (2 * n + 1));
   const short k = LimitOrder(n * (n + 1) / 4 - z * sigma, m);
   *lower = w[k - 1];

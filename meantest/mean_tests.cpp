@@ -28,7 +28,7 @@ double StudentTest(const double* x, short n, double mu, double* out) {
   const double v = sx.Variance();
   if (VanishingVariance(v, n)) return Sentinel(out);
   const double t = std::fabs(MeanLess(sx, mu)) / std::sqrt(v / n);
-  *out = numcore::TDistribution(n - 1, t);
+  *out = numcore::TDistributionFunction(n - 1, t);
   return t;
 }
 
@@ -51,7 +51,7 @@ double StudentPairedTest(const double* x, short n, const double* y, double* out)
   }
   if (VanishingVariance(v, n)) return Sentinel(out);
   const double t = std::fabs(s) / std::sqrt(v / (n - 1));
-  *out = numcore::TDistribution(n - 1, t);
+  *out = numcore::TDistributionFunction(n - 1, t);
   return t;
 }
 
@@ -61,7 +61,7 @@ double StudentUnpairedTest(const double* x, short n1, const double* y, short n2,
   const double s2 = ((n1 - 1) * sx.Variance() + (n2 - 1) * sy.Variance()) / (n1 + n2 - 2);
   if (VanishingVariance(s2, n1, n2)) return Sentinel(out);
   const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(s2 / n1 + s2 / n2);
-  *out = numcore::TDistribution(n1 + n2 - 2, t);
+  *out = numcore::TDistributionFunction(n1 + n2 - 2, t);
   return t;
 }
 
@@ -74,7 +74,7 @@ double WelchTest(const double* x, short n1, const double* y, short n2, double* o
   if (VanishingVariance(a + b, n1, n2)) return Sentinel(out);
   const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(a + b);
   const double df = (a + b) * (a + b) / (a * a / (n1 - 1) + b * b / (n2 - 1));
-  *out = numcore::TDistribution(df, t);
+  *out = numcore::TDistributionFunction(df, t);
   return t;
 }
 
@@ -87,7 +87,7 @@ double CochranCoxTest(const double* x, short n1, const double* y, short n2, doub
   if (VanishingVariance(a + b, n1, n2)) return Sentinel(out);
   const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(a + b);
   const double df = (a + b) * (a + b) / (a * a / (n1 + 1) + b * b / (n2 + 1)) - 2;
-  *out = numcore::TDistribution(df, t);
+  *out = numcore::TDistributionFunction(df, t);
   return t;
 }
 
@@ -101,7 +101,7 @@ double PagurovaTest(const double* x, short n1, const double* y, short n2, double
   if (VanishingVariance(g1 + g2, n1, n2)) return Sentinel(out);
   const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(v1 / n1 + v2 / n2);
   // The bisection behind the level ends near 1 for a NaN target; keep NaN.
-  *out = std::isnan(t) ? t : numcore::PagurovaDistribution(n1 - 1, n2 - 1, g1 / (g1 + g2), t);
+  *out = std::isnan(t) ? t : numcore::PagurovaDistributionFunction(n1 - 1, n2 - 1, g1 / (g1 + g2), t);
   return t;
 }
 

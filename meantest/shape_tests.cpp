@@ -28,10 +28,10 @@ double FTest(const double* x, short n1, const double* y, short n2, double* out) 
   double f;
   if (v2 >= v1) {
     f = v2 / v1;
-    *out = numcore::FDistribution(n2 - 1, n1 - 1, f);
+    *out = numcore::FUpperTail(n2 - 1, n1 - 1, f);
   } else {
     f = v1 / v2;
-    *out = numcore::FDistribution(n1 - 1, n2 - 1, f);
+    *out = numcore::FUpperTail(n1 - 1, n2 - 1, f);
   }
   return f;
 }
@@ -44,7 +44,7 @@ double CramerTest(const double* x, short n1, const double* y, short n2, double* 
   if (VanishingVariance(v, n1, n2)) return Sentinel(out);
   const int nn = n1 * n2;
   const double z = std::sqrt(nn) * std::fabs(MeanDifference(sx, sy)) / std::sqrt(v);
-  *out = numcore::NormalDistribution(z);
+  *out = numcore::NormalDistributionFunction(z);
   return z;
 }
 
@@ -73,7 +73,7 @@ double ChenTest(const double* x, short n, double mu, double* out) {
   }
   const double t = MeanLess(sx, mu) / std::sqrt(v / n);
   const double t1 = t + (2 * t * t + 1) * a + (t + 2 * t * t * t) * (4 * a * a);
-  *out = numcore::NormalDistribution(t1);
+  *out = numcore::NormalDistributionFunction(t1);
   return t1;
 }
 
@@ -101,7 +101,7 @@ double Transgression(const double* x, short n1, const double* y, short n2) {
   }
   const double a = below / s1;
   const double b = above / s2;
-  const auto h = [](double z) { return 2 * numcore::NormalDistribution(std::fabs(z)) - 1; };
+  const auto h = [](double z) { return 2 * numcore::NormalDistributionFunction(std::fabs(z)) - 1; };
   if (below > 0 || above < 0) {
     return (n1 * (0.5 - 0.5 * h(a)) + n2 * (0.5 - 0.5 * h(b))) / (n1 + n2);
   }

@@ -46,7 +46,7 @@ double KuiperTailSum(double lambda) {
   return sum;
 }
 
-double LambdaDistribution(double lambda) {
+double KolmogorovDistributionFunction(double lambda) {
   if (lambda <= 0.0) return 0.0;
   // At +inf the i = 0 exponent would be 0 * inf (NaN); the limit is 1, the
   // value every large finite argument already gives.

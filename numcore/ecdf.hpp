@@ -27,6 +27,6 @@ double KuiperTailSum(double lambda);
 // NaN for NaN.
 // A negative sum (the truncation's error below l = 0.218, down to -1, where
 // K is below 6.2e-11) gives 0.
-double LambdaDistribution(double lambda);
+double KolmogorovDistributionFunction(double lambda);
 
 }  // namespace numcore

@@ -172,32 +172,32 @@ double IncompleteBeta(double a, double b, double x) {
   return complement ? 1 - v : v;
 }
 
-double NormalDistribution(double x) {
+double NormalDistributionFunction(double x) {
   // ln Γ(1/2) is the same on every call: formed once.
   static const double log_gamma_half = LogGamma(0.5);
   const double g = IncompleteGammaWith(0.5, 0.5 * x * x, [] { return log_gamma_half; });
   return x >= 0 ? 0.5 + 0.5 * g : 0.5 - 0.5 * g;
 }
 
-double InverseNormalDistribution(double p) {
-  return Bisect([](double z) { return NormalDistribution(z); }, p, -9, 9);
+double NormalQuantile(double p) {
+  return Bisect([](double z) { return NormalDistributionFunction(z); }, p, -9, 9);
 }
 
-double ChiSquareDistribution(double df, double x) {
+double ChiSquareUpperTail(double df, double x) {
   return 1 - IncompleteGamma(df / 2, x / 2);
 }
 
-double FDistribution(double df1, double df2, double f) {
+double FUpperTail(double df1, double df2, double f) {
   return IncompleteBeta(df2 / 2, df1 / 2, df2 / (df2 + df1 * f));
 }
 
-double TDistribution(double df, double t) {
+double TDistributionFunction(double df, double t) {
   const double h = IncompleteBeta(df / 2, 0.5, df / (df + t * t));
   return t >= 0 ? 1 - 0.5 * h : 0.5 * h;
 }
 
-double InverseTDistribution(double df, double p) {
-  return Bisect([df](double t) { return TDistribution(df, t); }, p, 0, 10000);
+double TQuantile(double df, double p) {
+  return Bisect([df](double t) { return TDistributionFunction(df, t); }, p, 0, 10000);
 }
 
 }  // namespace numcore

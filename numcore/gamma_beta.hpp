@@ -50,17 +50,17 @@ double IncompleteGamma(double a, double x);
 double IncompleteBeta(double a, double b, double x);
 // Φ(x), the standard normal distribution function.  Exactly 0.5 for
 // |x| below about 0.0014142.
-double NormalDistribution(double x);
+double NormalDistributionFunction(double x);
 // z with Φ(z) = p, by bisection on [−9, 9] (25 steps).
-double InverseNormalDistribution(double p);
+double NormalQuantile(double p);
 // Upper tail P(χ² >= x) on df degrees of freedom.
-double ChiSquareDistribution(double df, double x);
+double ChiSquareUpperTail(double df, double x);
 // Upper tail P(F >= f) on df1 and df2 degrees of freedom.
-double FDistribution(double df1, double df2, double f);
+double FUpperTail(double df1, double df2, double f);
 // Distribution function P(T <= t) on df degrees of freedom.
-double TDistribution(double df, double t);
+double TDistributionFunction(double df, double t);
 // t >= 0 with P(T <= t) = p, by bisection on [0, 10000] (34 steps); serves
 // 0.5 < p < 1.
-double InverseTDistribution(double df, double p);
+double TQuantile(double df, double p);
 
 }  // namespace numcore

@@ -26,7 +26,7 @@ class RememberedNormal {
   double operator()(double z) {
     const std::size_t k = call_++;
     if (k < known_ && calls_[k].z == z) return calls_[k].f;
-    const double f = NormalDistribution(z);
+    const double f = NormalDistributionFunction(z);
     if (k < calls_.size()) {
       calls_[k] = {z, f};
       known_ = k + 1;
@@ -42,7 +42,7 @@ class RememberedNormal {
   std::size_t known_ = 0, call_ = 0;
 };
 
-// InverseNormalDistribution's bisection (the same bracket and width) with
+// NormalQuantile's bisection (the same bracket and width) with
 // the remembered evaluations.
 void Range(const double* numerator, std::ptrdiff_t from, std::ptrdiff_t to, double denominator,
            double* q) {
@@ -55,7 +55,7 @@ void Range(const double* numerator, std::ptrdiff_t from, std::ptrdiff_t to, doub
 
 }  // namespace
 
-void InverseNormalOfRatios(const double* numerator, std::ptrdiff_t count, double denominator,
+void NormalQuantilesOfRatios(const double* numerator, std::ptrdiff_t count, double denominator,
                            double* q) {
   constexpr std::ptrdiff_t kPerThread = 2048;
   const std::ptrdiff_t hardware = std::max(1u, std::thread::hardware_concurrency());

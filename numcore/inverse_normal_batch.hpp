@@ -1,17 +1,17 @@
 // Many normal quantiles at once, each bit-identical to
-// InverseNormalDistribution: the normal scores of the rank tests.
+// NormalQuantile: the normal scores of the rank tests.
 #pragma once
 
 #include <cstddef>
 
 namespace numcore {
 
-// q[i] = InverseNormalDistribution(numerator[i] / denominator) for
+// q[i] = NormalQuantile(numerator[i] / denominator) for
 // i = 0 … count−1, numerator ascending.  Consecutive targets share the first
 // steps of their bisections, whose evaluations are reused, and long lists
 // are split among threads; each quantile is computed exactly as alone.
 // May throw std::bad_alloc or std::system_error (threads).
-void InverseNormalOfRatios(const double* numerator, std::ptrdiff_t count, double denominator,
+void NormalQuantilesOfRatios(const double* numerator, std::ptrdiff_t count, double denominator,
                            double* q);
 
 }  // namespace numcore

@@ -11,7 +11,7 @@ McNemarResult McNemarChiSquare(double b, double c, bool yates) {
   if (b + c == 0) return {0, 0.5};
   const double diff = yates ? ContinuityCorrected(std::fabs(b - c), 1) : std::fabs(b - c);
   const double chi2 = diff * diff / (b + c);
-  return {chi2, ChiSquareDistribution(1, chi2)};
+  return {chi2, ChiSquareUpperTail(1, chi2)};
 }
 
 }  // namespace numcore

@@ -93,7 +93,7 @@ EcdfTestResult SmirnovTwoSample(const double* x, short nx, const double* y, shor
     SmirnovScan(xs.data(), nx, ys.data(), ny, dmax);
     SmirnovScan(ys.data(), ny, xs.data(), nx, dmax);
   }
-  return {dmax, LambdaDistribution(dmax * std::sqrt(EffectiveSize(nx, ny)))};
+  return {dmax, KolmogorovDistributionFunction(dmax * std::sqrt(EffectiveSize(nx, ny)))};
 }
 
 EcdfTestResult KuiperTwoSample(const double* x, short nx, const double* y, short ny) {

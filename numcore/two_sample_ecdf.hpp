@@ -12,7 +12,7 @@ struct EcdfTestResult {
   double p;
 };
 
-// D, the largest |F_x − F_y|, and p = LambdaDistribution(√ne · D),
+// D, the largest |F_x − F_y|, and p = KolmogorovDistributionFunction(√ne · D),
 // ne = nx·ny/(nx + ny).  Needs nx, ny >= 1; sorts copies of the samples
 // (std::vector: an exhausted heap throws std::bad_alloc).
 EcdfTestResult SmirnovTwoSample(const double* x, short nx, const double* y, short ny);

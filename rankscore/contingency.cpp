@@ -14,7 +14,7 @@ namespace {
 
 // The two-sided normal quantile of a confidence level such as 0.95.
 double ConfidenceQuantile(double confidence) {
-  return numcore::InverseNormalDistribution((confidence + 1) * 0.5);
+  return numcore::NormalQuantile((confidence + 1) * 0.5);
 }
 
 // Adds 0.5 to every cell when any cell is exactly 0.
@@ -42,7 +42,7 @@ TwoSampleResult ChiSquare(double a, double b, double c, double d, short yates) {
   const double dd = numcore::ContinuityCorrected(std::fabs(ed - d), k);
   if (ea == 0 || eb == 0 || ec == 0 || ed == 0) return {0, 0.5};
   const double chi2 = da * da / ea + db * db / eb + dc * dc / ec + dd * dd / ed;
-  return {chi2, numcore::ChiSquareDistribution(1, chi2)};
+  return {chi2, numcore::ChiSquareUpperTail(1, chi2)};
 }
 
 TwoSampleResult TwoProportionZTest(double a, double b, double c, double d, short continuity) {
@@ -57,7 +57,7 @@ TwoSampleResult TwoProportionZTest(double a, double b, double c, double d, short
   const double z =
       numcore::ContinuityCorrected(std::fabs(p2 - p1), k) /
       std::sqrt(pooled * (1 - pooled) * (1 / n1 + 1 / n2));
-  const double lowerTail = numcore::NormalDistribution(z);
+  const double lowerTail = numcore::NormalDistributionFunction(z);
   const double upperTail = 1 - lowerTail;
   return {z, 2 * (lowerTail <= upperTail ? lowerTail : upperTail)};
 }

@@ -47,7 +47,7 @@ TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny,
 
   const double z = continuity == 1 ? std::fabs(w + 0.5 - e) / std::sqrt(v)
                                    : std::fabs(w - e) / std::sqrt(v);
-  return {w, numcore::NormalDistribution(z)};
+  return {w, numcore::NormalDistributionFunction(z)};
 }
 
 // U, the larger of U₁ and U₂; p = Φ(|z|), no corrections.
@@ -63,7 +63,7 @@ TwoSampleResult MannWhitney(const double* x, short nx, const double* y, short ny
   const double u2 = product + ny * 0.5 * (ny + 1) - r2;
   const double u = u1 >= u2 ? u1 : u2;
   const double z = std::fabs(u - nx * 0.5 * ny) / std::sqrt(nx * 0.0833333333 * ny * (n + 1));
-  return {u, numcore::NormalDistribution(z)};
+  return {u, numcore::NormalDistributionFunction(z)};
 }
 
 // S, the sum of the normal scores Φ⁻¹(R/(N + 1)) of x; p = Φ(z), signed.
@@ -84,7 +84,7 @@ TwoSampleResult VanDerWaerden(const double* x, short nx, const double* y, short 
   }
   const double v = nx * a * ny / n / (n - 1);
   const double z = s / std::sqrt(v);
-  return {s, v > 0 ? numcore::NormalDistribution(z) : kUndefined};
+  return {s, v > 0 ? numcore::NormalDistributionFunction(z) : kUndefined};
 }
 
 // S, the sum of the Savage scores a(R) = Σ 1/j, j = N + 1 − R … N, of the
@@ -119,7 +119,7 @@ TwoSampleResult Savage(const double* x, short nx, const double* y, short ny) {
 
   const double v = (1 - h / n) * m * k / (n - 1);
   const double z = (s - m) / std::sqrt(v);
-  return {s, v > 0 ? numcore::NormalDistribution(z) : kUndefined};
+  return {s, v > 0 ? numcore::NormalDistributionFunction(z) : kUndefined};
 }
 
 }  // namespace rankscore

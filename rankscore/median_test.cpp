@@ -95,7 +95,7 @@ TwoSampleResult Median(const double* x, short nx, const double* y, short ny) {
     chi += delta * delta / expected[cell];
   }
 
-  const double p = nxLeft >= 16 && ny >= 16 ? numcore::ChiSquareDistribution(1, chi)
+  const double p = nxLeft >= 16 && ny >= 16 ? numcore::ChiSquareUpperTail(1, chi)
                                             : MedianExactProbability(a, b, c, d);
   return {chi, p};
 }

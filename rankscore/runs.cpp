@@ -35,7 +35,7 @@ TwoSampleResult WaldWolfowitz(const double* x, short nx, const double* y, short 
   const double z = continuity == 1
                        ? numcore::ContinuityCorrected(std::fabs(runs - mean), 0.5) / std::sqrt(var)
                        : std::fabs(runs - mean) / std::sqrt(var);
-  return {runs, numcore::NormalDistribution(z)};
+  return {runs, numcore::NormalDistributionFunction(z)};
 }
 
 }  // namespace rankscore

@@ -62,8 +62,8 @@ std::vector<double> PoolMidranks(const double* first, short nFirst, const double
   return r;
 }
 
-double Upper(double z, double v) { return v > 0 ? 1 - numcore::NormalDistribution(z) : kUndefined; }
-double Lower(double z, double v) { return v > 0 ? numcore::NormalDistribution(z) : kUndefined; }
+double Upper(double z, double v) { return v > 0 ? 1 - numcore::NormalDistributionFunction(z) : kUndefined; }
+double Lower(double z, double v) { return v > 0 ? numcore::NormalDistributionFunction(z) : kUndefined; }
 
 }  // namespace
 

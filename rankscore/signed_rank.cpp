@@ -32,7 +32,7 @@ TwoSampleResult WilcoxonSigned(const double* x, short n, const double* y, short 
   if (sumYX == 0) return {wPlus, 0.5};
   const double z = std::fabs(wPlus - n * 0.25 * (n + 1)) /
                    std::sqrt(n * 0.0416666667 * (n + 1) * (2 * n + 1) - 0.0208333333 * ties);
-  return {wPlus, numcore::NormalDistribution(z)};
+  return {wPlus, numcore::NormalDistributionFunction(z)};
 }
 
 }  // namespace rankscore

@@ -6,25 +6,25 @@
 
 namespace tailprob {
 
-double InverseChiSquareDistribution(double df, double p) {
+double ChiSquareUpperQuantile(double df, double p) {
   // At p = 1 the target equals the tail at the lower end of the bracket, so
   // the first product is an exact zero and the search would return its first
   // midpoint; the value with upper tail 1 is 0.
   if (p == 1.0) return 0.0;
-  const auto tail = [df](double x) { return numcore::ChiSquareDistribution(df, x); };
+  const auto tail = [df](double x) { return numcore::ChiSquareUpperTail(df, x); };
   return numcore::Bisect(tail, p, 0.0, 100000.0);
 }
 
-double InverseChiSquareDistributionNC(double df, double nc, double p) {
+double NonCentralChiSquareUpperQuantile(double df, double nc, double p) {
   const double s1 = df + 2.0 * nc;
   const double s2 = s1 + nc;
   const double r = s1 / s2;
   const double nu = s1 * r * r;  // s1^3 / s2^2
-  return InverseChiSquareDistribution(nu, p) * s2 / s1 - nc * nc / s2;
+  return ChiSquareUpperQuantile(nu, p) * s2 / s1 - nc * nc / s2;
 }
 
-double ChiSquareDistributionNC(double df, double nc, double x) {
-  const auto quantile = [df, nc](double q) { return InverseChiSquareDistributionNC(df, nc, q); };
+double NonCentralChiSquareUpperTail(double df, double nc, double x) {
+  const auto quantile = [df, nc](double q) { return NonCentralChiSquareUpperQuantile(df, nc, q); };
   // Beyond the quantile at probability 0 there is no root in the bracket and
   // the plain search would climb towards an upper tail of 1; there the tail
   // is 0.  (At exactly that value the search would stop at once on 0.5.)

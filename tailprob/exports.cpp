@@ -35,86 +35,86 @@ bool GoodPagurova(double f1, double f2, double w) {
 
 extern "C" {
 
-double NormalDistribution(double x) { return numcore::NormalDistribution(x); }
+double NormalDistribution(double x) { return numcore::NormalDistributionFunction(x); }
 
 double InverseNormalDistribution(double p) {
   if (BadProbability(p)) return kNaN;
-  return numcore::InverseNormalDistribution(p);
+  return numcore::NormalQuantile(p);
 }
 
-double ChiSquareDistribution(double df, double x) { return numcore::ChiSquareDistribution(df, x); }
+double ChiSquareDistribution(double df, double x) { return numcore::ChiSquareUpperTail(df, x); }
 
 double FDistribution(double df1, double df2, double f) {
-  return numcore::FDistribution(df1, df2, f);
+  return numcore::FUpperTail(df1, df2, f);
 }
 
-double TDistribution(double df, double t) { return numcore::TDistribution(df, t); }
+double TDistribution(double df, double t) { return numcore::TDistributionFunction(df, t); }
 
 double InverseTDistribution(double df, double p) {
   // The t distribution is NaN for degrees of freedom without meaning, so the
   // bisection would return a point of its bracket.
   if (BadChiSquare(df, 0.0) || BadProbability(p)) return kNaN;
-  return numcore::InverseTDistribution(df, p);
+  return numcore::TQuantile(df, p);
 }
 
-double NormalIntegral(double x) { return tailprob::NormalIntegral(x); }
+double NormalIntegral(double x) { return tailprob::NormalCentralProbability(x); }
 
 double InverseChiSquareDistribution(double df, double p) {
   if (BadChiSquare(df, 0.0) || BadProbability(p)) return kNaN;
-  return tailprob::InverseChiSquareDistribution(df, p);
+  return tailprob::ChiSquareUpperQuantile(df, p);
 }
 
 double ChiSquareDistributionNC(double df, double nc, double x) {
   if (BadChiSquare(df, nc) || std::isnan(x)) return kNaN;
-  return tailprob::ChiSquareDistributionNC(df, nc, x);
+  return tailprob::NonCentralChiSquareUpperTail(df, nc, x);
 }
 
 double InverseChiSquareDistributionNC(double df, double nc, double p) {
   if (BadChiSquare(df, nc) || BadProbability(p)) return kNaN;
-  return tailprob::InverseChiSquareDistributionNC(df, nc, p);
+  return tailprob::NonCentralChiSquareUpperQuantile(df, nc, p);
 }
 
 double GammaDistribution(double x, double shape, double scale, double shift) {
   if (!(scale > 0.0)) return kNaN;
-  return tailprob::GammaDistribution(x, shape, scale, shift);
+  return tailprob::GammaDistributionFunction(x, shape, scale, shift);
 }
 
 double PagurovaDistribution(double f1, double f2, double w, double t) {
   if (!GoodPagurova(f1, f2, w) || std::isnan(t)) return kNaN;
-  return numcore::PagurovaDistribution(f1, f2, w, t);
+  return numcore::PagurovaDistributionFunction(f1, f2, w, t);
 }
 
 double InversePagurovaDistribution(double f1, double f2, double w, double p) {
   if (!GoodPagurova(f1, f2, w) || BadProbability(p)) return kNaN;
-  return numcore::InversePagurovaDistribution(f1, f2, w, p);
+  return numcore::PagurovaQuantile(f1, f2, w, p);
 }
 
-double LambdaDistribution(double lambda) { return numcore::LambdaDistribution(lambda); }
+double LambdaDistribution(double lambda) { return numcore::KolmogorovDistributionFunction(lambda); }
 
 double InverseSerialDistribution(short n1, short n2, short r) {
   if (n1 < 1 || n2 < 1 || n1 + n2 > 32767) return kNaN;
-  return numcore::GuardNaN([&] { return tailprob::InverseSerialDistribution(n1, n2, r); });
+  return numcore::GuardNaN([&] { return tailprob::RunsDistributionFunction(n1, n2, r); });
 }
 
 double SmirnovGrubbsDistribution(short n, double alpha) {
   if (n < 3 || !numcore::OpenUnit(alpha)) return kNaN;
-  return tailprob::SmirnovGrubbsDistribution(n, alpha);
+  return tailprob::GrubbsCriticalValue(n, alpha);
 }
 
 double ThompsonDistribution(short n, double alpha) {
   if (n < 3 || !numcore::OpenUnit(alpha)) return kNaN;
-  return tailprob::ThompsonDistribution(n, alpha);
+  return tailprob::ThompsonCriticalValue(n, alpha);
 }
 
 double RangeStudentDistribution(double q, short k, short nu) {
   if (std::isnan(q) || k < 2 || nu < 1) return kNaN;
   if (q < 0) return 0.0;  // a range is never negative
-  return tailprob::RangeStudentDistribution(q, k, nu);
+  return tailprob::StudentizedRangeDistributionFunction(q, k, nu);
 }
 
 double DunnDistribution(double z, short k) {
   if (std::isnan(z) || k < 2) return kNaN;
-  return tailprob::DunnDistribution(z, k);
+  return tailprob::DunnFamilywiseLevel(z, k);
 }
 
 }  // extern "C"

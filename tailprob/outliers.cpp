@@ -5,15 +5,15 @@
 
 namespace tailprob {
 
-double SmirnovGrubbsDistribution(short n, double alpha) {
+double GrubbsCriticalValue(short n, double alpha) {
   // One-sided level 1 - alpha/n on n - 2 degrees of freedom.
-  const double t = numcore::InverseTDistribution(n - 2, 1 - alpha / n);
+  const double t = numcore::TQuantile(n - 2, 1 - alpha / n);
   const double tt = t * t;
   return (n - 1) * std::sqrt(tt / (n + tt - 2) / n);
 }
 
-double ThompsonDistribution(short n, double alpha) {
-  const double t = numcore::InverseTDistribution(n - 2, 1 - alpha * 0.5);
+double ThompsonCriticalValue(short n, double alpha) {
+  const double t = numcore::TQuantile(n - 2, 1 - alpha * 0.5);
   const double tt = t * t;
   return std::sqrt((n - 1) * tt / (tt + n - 2));
 }

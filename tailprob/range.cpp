@@ -32,15 +32,15 @@ double LogGammaHalf(short nu) {
 class NormalRangeTable {
  public:
   explicit NormalRangeTable(short k) : k_(k), nodes_(-10.0, 10.0, 100) {
-    for (double z : nodes_.ends) ends_.push_back({z, numcore::NormalDistribution(z), std::exp(z * z / 2)});
+    for (double z : nodes_.ends) ends_.push_back({z, numcore::NormalDistributionFunction(z), std::exp(z * z / 2)});
     for (double z : nodes_.middles)
-      middles_.push_back({z, numcore::NormalDistribution(z), std::exp(z * z / 2)});
+      middles_.push_back({z, numcore::NormalDistributionFunction(z), std::exp(z * z / 2)});
     for (double z : {nodes_.last_middle, nodes_.lower, nodes_.upper})
-      others_.push_back({z, numcore::NormalDistribution(z), std::exp(z * z / 2)});
+      others_.push_back({z, numcore::NormalDistributionFunction(z), std::exp(z * z / 2)});
   }
   double operator()(double w) const {
     const auto g = [w, this](const Node& n) {
-      return std::pow(numcore::NormalDistribution(n.z + w) - n.phi, k_ - 1) / n.exp_half_square;
+      return std::pow(numcore::NormalDistributionFunction(n.z + w) - n.phi, k_ - 1) / n.exp_half_square;
     };
     double at_ends[kPanels], at_middles[kPanels];
     for (std::size_t i = 0; i < ends_.size(); ++i) {
@@ -74,19 +74,19 @@ double RangeIntegrand(double s, double q, short nu, double log_gamma_half,
 
 }  // namespace
 
-double NormalRangeDistribution(double w, short k) {
+double NormalRangeDistributionFunction(double w, short k) {
   const auto integrand = [w, k](double z) {
-    return std::pow(numcore::NormalDistribution(z + w) - numcore::NormalDistribution(z), k - 1) /
+    return std::pow(numcore::NormalDistributionFunction(z + w) - numcore::NormalDistributionFunction(z), k - 1) /
            std::exp(z * z / 2);
   };
   return k * 0.39894229227932565 * Simpson(integrand, -10.0, 10.0, 100);
 }
 
-double RangeStudentDistribution(double q, short k, short nu) {
+double StudentizedRangeDistributionFunction(double q, short k, short nu) {
   // On few degrees of freedom a fixed rule over [0, 10] cannot follow the
   // density of s, nor P_k(q s) at large q (a 50-panel rule was off by up to
   // 2.6e-3 at nu = 2, 4e-4 at nu = 1 and 1e-4 for k = 20 up to nu = 10).
-  if (nu <= kFewDf) return RangeStudentDistributionFewDf(q, k, nu);
+  if (nu <= kFewDf) return StudentizedRangeDistributionFunctionFewDf(q, k, nu);
 
   // The density of s has its mass within a few multiples of 1/sqrt(2 nu) of
   // 1; integrate over twelve of them on each side (cut at 0) on 100 panels,

@@ -158,7 +158,7 @@ double AdaptiveKronrod(F f, double a, double b, double tol) {
 
 }  // namespace
 
-double RangeStudentDistributionFewDf(double q, short k, short nu) {
+double StudentizedRangeDistributionFunctionFewDf(double q, short k, short nu) {
   if (q == 0) return 0;
   const NormalRange normal_range(k);
   // ln of the density of s times s (the Jacobian of u = ln s):

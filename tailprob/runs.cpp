@@ -34,7 +34,7 @@ class LogFactorials {
 
 }  // namespace
 
-double InverseSerialDistribution(short n1, short n2, short r) {
+double RunsDistributionFunction(short n1, short n2, short r) {
   const short total = static_cast<short>(n1 + n2);
   const LogFactorials lf(total + 1);
   const auto c = [&lf](int a, int b) { return lf.Binomial(static_cast<short>(a), static_cast<short>(b)); };

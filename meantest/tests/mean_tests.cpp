@@ -98,7 +98,7 @@ TEST(TwoSampleMeanTests, EqualSizesAndVariancesAgreeWithThePooledTest) {
   const double t = StudentUnpairedTest(x.data(), 4, y.data(), 4, &pooled);
   EXPECT_NEAR(WelchTest(x.data(), 4, y.data(), 4, &welch), t, 1e-12);
   EXPECT_NEAR(welch, pooled, 1e-12);
-  EXPECT_NEAR(welch, numcore::TDistribution(6, t), 1e-12);
+  EXPECT_NEAR(welch, numcore::TDistributionFunction(6, t), 1e-12);
   EXPECT_NEAR(PagurovaTest(x.data(), 4, y.data(), 4, &pagurova), t, 1e-12);
   EXPECT_NEAR(pagurova, pooled, 1e-6);
 }

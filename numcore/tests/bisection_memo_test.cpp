@@ -38,8 +38,8 @@ TEST(Bisection, KeptLowerValueGivesThePlainResult) {
   std::uniform_real_distribution<double> level(0, 1);
   std::vector<double> targets = {0.0, -0.0, 1.0, 0.5, 0.25, nan, inf, -inf, 1e-300};
   for (int i = 0; i < 200; ++i) targets.push_back(level(gen));
-  const auto normal = [](double z) { return numcore::NormalDistribution(z); };
-  const auto t3 = [](double t) { return numcore::TDistribution(3, t); };
+  const auto normal = [](double z) { return numcore::NormalDistributionFunction(z); };
+  const auto t3 = [](double t) { return numcore::TDistributionFunction(3, t); };
   const auto step = [](double x) { return x < 0.3 ? 0.0 : x < 0.7 ? 0.5 : 1.0; };  // flat parts: exact zeros
   const auto with_nan = [nan](double x) { return x > 0.6 ? nan : x; };
   for (double p : targets) {

@@ -82,7 +82,7 @@ TEST(KuiperTailSum, Table) {
   EXPECT_TRUE(std::isnan(numcore::KuiperTailSum(std::nan(""))));
 }
 
-TEST(LambdaDistribution, Table) {
+TEST(KolmogorovDistributionFunction, Table) {
   // Reference: the Kolmogorov distribution function summed to convergence.
   const SeriesCase cases[] = {
       {0.0, 0.0, 0.0, "non-positive argument gives 0"},
@@ -98,8 +98,8 @@ TEST(LambdaDistribution, Table) {
       {1e300, 1.0, 0.0, "huge argument: only the i = 0 term is left"},
       {INFINITY, 1.0, 0.0, "+inf: the limit 1, not the 0 * inf of the i = 0 exponent"},
   };
-  for (const auto& c : cases) EXPECT_NEAR(numcore::LambdaDistribution(c.lambda), c.want, c.tol) << c.why;
-  EXPECT_TRUE(std::isnan(numcore::LambdaDistribution(std::nan(""))));
+  for (const auto& c : cases) EXPECT_NEAR(numcore::KolmogorovDistributionFunction(c.lambda), c.want, c.tol) << c.why;
+  EXPECT_TRUE(std::isnan(numcore::KolmogorovDistributionFunction(std::nan(""))));
 }
 
 }  // namespace

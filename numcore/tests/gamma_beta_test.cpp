@@ -31,15 +31,15 @@ TEST(GammaBetaAndDistributions, PrintedValues) {
       {"P(1, 1) = 0.6321205 (series truncated at 1/10!)", IncompleteGamma(1, 1), 0.6321205, 5e-8},
       {"P(1, 1) is 1 − e⁻¹ to about 1e-8", IncompleteGamma(1, 1), 1 - std::exp(-1.0), 1.5e-8},
       {"I₀.₄(2, 3)", IncompleteBeta(2, 3, 0.4), 0.5248, 1e-10},
-      {"Φ(1.96)", NormalDistribution(1.96), 0.9750021, 1e-7},
-      {"upper χ²₁ tail at the 95% point", ChiSquareDistribution(1, 3.841459), 0.05, 1e-7},
-      {"upper F(3, 10) tail at the 95% point", FDistribution(3, 10, 3.708), 0.0500, 5e-5},
-      {"t₁₀ distribution at the 97.5% point", TDistribution(10, 2.228), 0.97499, 5e-6},
-      {"t₁₀ lower tail at −2.228", TDistribution(10, -2.228), 0.02501, 5e-6},
-      {"97.5% normal quantile", InverseNormalDistribution(0.975), 1.959965, 1e-6},
-      {"2.5% normal quantile", InverseNormalDistribution(0.025), -1.959965, 1e-6},
-      {"97.5% t quantile, 10 df", InverseTDistribution(10, 0.975), 2.228139, 1e-6},
-      {"97.5% t quantile, 1 df", InverseTDistribution(1, 0.975), 12.706204, 1e-6},
+      {"Φ(1.96)", NormalDistributionFunction(1.96), 0.9750021, 1e-7},
+      {"upper χ²₁ tail at the 95% point", ChiSquareUpperTail(1, 3.841459), 0.05, 1e-7},
+      {"upper F(3, 10) tail at the 95% point", FUpperTail(3, 10, 3.708), 0.0500, 5e-5},
+      {"t₁₀ distribution at the 97.5% point", TDistributionFunction(10, 2.228), 0.97499, 5e-6},
+      {"t₁₀ lower tail at −2.228", TDistributionFunction(10, -2.228), 0.02501, 5e-6},
+      {"97.5% normal quantile", NormalQuantile(0.975), 1.959965, 1e-6},
+      {"2.5% normal quantile", NormalQuantile(0.025), -1.959965, 1e-6},
+      {"97.5% t quantile, 10 df", TQuantile(10, 0.975), 2.228139, 1e-6},
+      {"97.5% t quantile, 1 df", TQuantile(1, 0.975), 12.706204, 1e-6},
   });
 }
 
@@ -59,12 +59,12 @@ TEST(GammaBetaAndDistributions, ExactValuesAndCutOffs) {
       {"P(a, x) is 0 for negative x", IncompleteGamma(0.5, -2), 0},
       {"I_x is 0 below x = 1e-8", IncompleteBeta(2, 3, 5e-9), 0},
       {"I_x is 1 within 1e-8 of 1 (complement branch)", IncompleteBeta(2, 3, 1 - 5e-9), 1},
-      {"Φ(0) is exactly one half", NormalDistribution(0), 0.5},
-      {"Φ is flat to 0.5 below √2e-6", NormalDistribution(0.0014), 0.5},
-      {"Φ⁻¹(0.5) stops at the first step", InverseNormalDistribution(0.5), 0},
-      {"χ² tail at 0 is 1", ChiSquareDistribution(4, 0), 1},
-      {"F tail at 0 is 1", FDistribution(3, 7, 0), 1},
-      {"T(0) = 0.5", TDistribution(5, 0), 0.5},
+      {"Φ(0) is exactly one half", NormalDistributionFunction(0), 0.5},
+      {"Φ is flat to 0.5 below √2e-6", NormalDistributionFunction(0.0014), 0.5},
+      {"Φ⁻¹(0.5) stops at the first step", NormalQuantile(0.5), 0},
+      {"χ² tail at 0 is 1", ChiSquareUpperTail(4, 0), 1},
+      {"F tail at 0 is 1", FUpperTail(3, 7, 0), 1},
+      {"T(0) = 0.5", TDistributionFunction(5, 0), 0.5},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 
@@ -76,22 +76,22 @@ TEST(GammaBetaAndDistributions, ExactValuesAndCutOffs) {
 
 TEST(GammaBetaAndDistributions, NormalIsSymmetric) {
   for (double x : {0.001, 0.3, 1.0, 1.96, 2.5, 4.0, 7.5}) {
-    EXPECT_NEAR(NormalDistribution(-x), 1 - NormalDistribution(x), 1e-15) << x;
+    EXPECT_NEAR(NormalDistributionFunction(-x), 1 - NormalDistributionFunction(x), 1e-15) << x;
   }
 }
 
 TEST(GammaBetaAndDistributions, InversesMatchTheirDistributionFunctions) {
   for (double p : {0.001, 0.05, 0.3, 0.6, 0.9, 0.999}) {
-    const double z = InverseNormalDistribution(p);
+    const double z = NormalQuantile(p);
     // Bisection leaves z within 1e-6 of the root: bracket Φ there.
-    EXPECT_LE(NormalDistribution(z - 1e-6), p) << p;
-    EXPECT_GE(NormalDistribution(z + 1e-6), p) << p;
+    EXPECT_LE(NormalDistributionFunction(z - 1e-6), p) << p;
+    EXPECT_GE(NormalDistributionFunction(z + 1e-6), p) << p;
   }
   for (double df : {1.0, 2.5, 10.0, 40.0}) {
     for (double p : {0.55, 0.9, 0.975, 0.999}) {
-      const double t = InverseTDistribution(df, p);
-      EXPECT_LE(TDistribution(df, t - 1e-6), p) << df << " " << p;
-      EXPECT_GE(TDistribution(df, t + 1e-6), p) << df << " " << p;
+      const double t = TQuantile(df, p);
+      EXPECT_LE(TDistributionFunction(df, t - 1e-6), p) << df << " " << p;
+      EXPECT_GE(TDistributionFunction(df, t + 1e-6), p) << df << " " << p;
     }
   }
 }
@@ -140,20 +140,20 @@ TEST(GammaBetaAndDistributions, OutsideTheDomainsGiveNaNWithoutHanging) {
       IncompleteBeta(2, 3, nan),
       IncompleteBeta(inf, 3, 0.5),
       IncompleteGamma(5e-309, 0.5),  // subnormal a: an infinite series term
-      ChiSquareDistribution(1e-308, 1),
-      NormalDistribution(nan),
-      TDistribution(5, nan),
+      ChiSquareUpperTail(1e-308, 1),
+      NormalDistributionFunction(nan),
+      TDistributionFunction(5, nan),
   };
   for (double v : cases) EXPECT_TRUE(std::isnan(v));
   EXPECT_EQ(IncompleteGamma(3, inf), 1);
   // Far beyond the shape the fraction is not formed (it would need its
   // whole cap of 1e7 terms): the upper tail is below e^-500.
-  EXPECT_EQ(NormalDistribution(1e100), 1);
+  EXPECT_EQ(NormalDistributionFunction(1e100), 1);
   EXPECT_EQ(IncompleteGamma(2.5, 1e20), 1);
-  EXPECT_EQ(NormalDistribution(inf), 1);
-  EXPECT_EQ(NormalDistribution(-inf), 0);
+  EXPECT_EQ(NormalDistributionFunction(inf), 1);
+  EXPECT_EQ(NormalDistributionFunction(-inf), 0);
   // A NaN target cannot prolong the bisection: it runs its fixed steps.
-  const double z = InverseNormalDistribution(nan);
+  const double z = NormalQuantile(nan);
   EXPECT_GE(z, -9);
   EXPECT_LE(z, 9);
 }

@@ -13,7 +13,7 @@ struct QuantileCase {
   const char* why;
 };
 
-TEST(InversePagurovaDistribution, Table) {
+TEST(PagurovaQuantile, Table) {
   // References: the interpolation formula with exact t quantiles (R's qt);
   // the t searches stop within 1e-6, scaled by the weights of the formula.
   const QuantileCase cases[] = {
@@ -25,22 +25,22 @@ TEST(InversePagurovaDistribution, Table) {
       {30, 2, 0.1, 0.9, 1.858688091, 3e-6, "very unequal degrees of freedom"},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(numcore::InversePagurovaDistribution(c.f1, c.f2, c.w, c.p), c.want, c.tol) << c.why;
+    EXPECT_NEAR(numcore::PagurovaQuantile(c.f1, c.f2, c.w, c.p), c.want, c.tol) << c.why;
 }
 
-TEST(InversePagurovaDistribution, EqualDesignIsExactlyTheTQuantile) {
+TEST(PagurovaQuantile, EqualDesignIsExactlyTheTQuantile) {
   for (double f : {2.0, 10.0, 37.5})
     for (double p : {0.9, 0.975, 0.995})
-      EXPECT_EQ(numcore::InversePagurovaDistribution(f, f, 0.5, p), numcore::InverseTDistribution(2 * f, p))
+      EXPECT_EQ(numcore::PagurovaQuantile(f, f, 0.5, p), numcore::TQuantile(2 * f, p))
           << "f = " << f << ", p = " << p;
 }
 
-TEST(InversePagurovaDistribution, SwappingTheSamplesChangesNothing) {
+TEST(PagurovaQuantile, SwappingTheSamplesChangesNothing) {
   // (f1, f2, w) and (f2, f1, 1 - w) describe the same comparison.
   const double designs[][3] = {{5, 20, 0.8}, {3, 12, 0.3}, {30, 2, 0.1}};
   for (const auto& d : designs)
-    EXPECT_NEAR(numcore::InversePagurovaDistribution(d[0], d[1], d[2], 0.975),
-                numcore::InversePagurovaDistribution(d[1], d[0], 1 - d[2], 0.975), 1e-12)
+    EXPECT_NEAR(numcore::PagurovaQuantile(d[0], d[1], d[2], 0.975),
+                numcore::PagurovaQuantile(d[1], d[0], 1 - d[2], 0.975), 1e-12)
         << d[0] << " " << d[1] << " " << d[2];
 }
 
@@ -49,7 +49,7 @@ struct LevelCase {
   const char* why;
 };
 
-TEST(PagurovaDistribution, Table) {
+TEST(PagurovaDistributionFunction, Table) {
   const LevelCase cases[] = {
       {10, 10, 0.5, 2.0, 0.970367, 1e-6, "equal design: P(T <= 2) on 20 df"},
       {10, 10, 0.5, 2.0, 0.970367232, 1e-6, "equal design: exact t distribution"},
@@ -58,13 +58,13 @@ TEST(PagurovaDistribution, Table) {
       {1, 1, 0.5, 9000.0, 1.0, 1e-6, "inside the largest quantile of 1 df the search itself gets there"},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(numcore::PagurovaDistribution(c.f1, c.f2, c.w, c.t), c.want, c.tol) << c.why;
+    EXPECT_NEAR(numcore::PagurovaDistributionFunction(c.f1, c.f2, c.w, c.t), c.want, c.tol) << c.why;
 }
 
-TEST(PagurovaDistribution, StatisticBeyondEveryQuantileHasLevelOne) {
+TEST(PagurovaDistributionFunction, StatisticBeyondEveryQuantileHasLevelOne) {
   // Without a root in the bracket the plain search would climb to a level of
   // 0.5, and stop at 0.75 when t equals G(0) exactly.
-  const double top = numcore::InversePagurovaDistribution(3, 12, 0.3, 1.0);
+  const double top = numcore::PagurovaQuantile(3, 12, 0.3, 1.0);
   ASSERT_GE(top, 5000.0);
   const struct {
     double t;
@@ -75,22 +75,22 @@ TEST(PagurovaDistribution, StatisticBeyondEveryQuantileHasLevelOne) {
       {1e6, "far beyond it"},
       {INFINITY, "infinite statistic"},
   };
-  for (const auto& c : cases) EXPECT_EQ(numcore::PagurovaDistribution(3, 12, 0.3, c.t), 1.0) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(numcore::PagurovaDistributionFunction(3, 12, 0.3, c.t), 1.0) << c.why;
 }
 
-TEST(PagurovaDistribution, InvertsTheQuantile) {
+TEST(PagurovaDistributionFunction, InvertsTheQuantile) {
   const double designs[][3] = {{5, 20, 0.8}, {3, 12, 0.3}, {8, 4, 0.9}, {10, 10, 0.5}};
   for (const auto& d : designs)
     for (double p : {0.6, 0.9, 0.975, 0.995}) {
-      const double t = numcore::InversePagurovaDistribution(d[0], d[1], d[2], p);
-      EXPECT_NEAR(numcore::PagurovaDistribution(d[0], d[1], d[2], t), p, 2e-6)
+      const double t = numcore::PagurovaQuantile(d[0], d[1], d[2], p);
+      EXPECT_NEAR(numcore::PagurovaDistributionFunction(d[0], d[1], d[2], t), p, 2e-6)
           << d[0] << " " << d[1] << " " << d[2] << " at " << p;
     }
 }
 
-TEST(PagurovaDistribution, EqualDesignMatchesTDistribution) {
+TEST(PagurovaDistributionFunction, EqualDesignMatchesTDistribution) {
   for (double t : {0.3, 1.0, 2.5, 4.0})
-    EXPECT_NEAR(numcore::PagurovaDistribution(7, 7, 0.5, t), numcore::TDistribution(14, t), 1e-6) << t;
+    EXPECT_NEAR(numcore::PagurovaDistributionFunction(7, 7, 0.5, t), numcore::TDistributionFunction(14, t), 1e-6) << t;
 }
 
 }  // namespace

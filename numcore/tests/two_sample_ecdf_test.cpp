@@ -115,7 +115,7 @@ TEST(TwoSampleEcdf, Levels) {
   const double y[] = {3, 3, 3, 4, 4, 4, 4, 6, 6, 6, 6, 6, 7, 7, 7, 7};
   const auto s = numcore::SmirnovTwoSample(x, 16, y, 16);
   EXPECT_EQ(s.statistic, 0.3125) << "5/16, not the 9/16 between the copies of a tie";
-  EXPECT_EQ(s.p, numcore::LambdaDistribution(std::sqrt(8.0) * 0.3125));
+  EXPECT_EQ(s.p, numcore::KolmogorovDistributionFunction(std::sqrt(8.0) * 0.3125));
   const auto k = numcore::KuiperTwoSample(x, 16, y, 16);
   EXPECT_EQ(k.statistic, 0.3125);
   EXPECT_EQ(k.p, numcore::KuiperTailSum(std::sqrt(8.0) * 0.3125));

@@ -110,14 +110,14 @@ double PlainVanDerWaerden(const std::vector<double>& x, const std::vector<double
   r.insert(r.end(), y.begin(), y.end());
   numcore::PooledMidranks(r.data(), n);
   double s = 0;
-  for (short i = 0; i < nx; ++i) s += numcore::InverseNormalDistribution(r[i] / (n + 1));
+  for (short i = 0; i < nx; ++i) s += numcore::NormalQuantile(r[i] / (n + 1));
   double a = 0;
   for (int j = 1; j <= n; ++j) {
-    const double q = numcore::InverseNormalDistribution(static_cast<double>(j) / (n + 1));
+    const double q = numcore::NormalQuantile(static_cast<double>(j) / (n + 1));
     a += q * q;
   }
   const double v = nx * a * ny / n / (n - 1);
-  *p = v > 0 ? numcore::NormalDistribution(s / std::sqrt(v)) : kNaN;
+  *p = v > 0 ? numcore::NormalDistributionFunction(s / std::sqrt(v)) : kNaN;
   return s;
 }
 
@@ -129,18 +129,18 @@ double PlainKlotz(const std::vector<double>& x, const std::vector<double>& y, do
   numcore::PooledMidranks(r.data(), n);
   double k = 0;
   for (short i = 0; i < nx; ++i) {
-    const double q = numcore::InverseNormalDistribution(r[i] / (n + 1));
+    const double q = numcore::NormalQuantile(r[i] / (n + 1));
     k += q * q;
   }
   double s2 = 0, s4 = 0;
   for (int j = 1; j <= n; ++j) {
-    const double q = numcore::InverseNormalDistribution(static_cast<double>(j) / (n + 1));
+    const double q = numcore::NormalQuantile(static_cast<double>(j) / (n + 1));
     s2 += q * q;
     s4 += q * q * q * q;
   }
   const double e = nx * s2 / n;
   const double v = nx * s4 * ny / n / (n - 1) - ny * (e * e) / nx / (n - 1);
-  *p = v > 0 ? 1 - numcore::NormalDistribution((k - e) / std::sqrt(v)) : kNaN;
+  *p = v > 0 ? 1 - numcore::NormalDistributionFunction((k - e) / std::sqrt(v)) : kNaN;
   return k;
 }
 

@@ -149,9 +149,9 @@ TEST(CentralDistributions, HugeDegreesOfFreedomStillGiveProbabilities) {
       {FDistribution(1e16, 44, 0.47664408219283211), "huge numerator: -2274"},
       {FDistribution(1e16, 3, 0.5), "huge numerator, few denominator: -2288"},
       {FDistribution(1e16, 1e16, 1.0), "both huge: 4.6e7"},
-      {numcore::TDistribution(8.1e15, 2.89), "t in the upper half: -5239"},
-      {numcore::TDistribution(8.1e15, -1.86), "t in the lower half: 2.1e5"},
-      {numcore::TDistribution(1.3e15, -1.07), "t in the lower half: 4.8"},
+      {numcore::TDistributionFunction(8.1e15, 2.89), "t in the upper half: -5239"},
+      {numcore::TDistributionFunction(8.1e15, -1.86), "t in the lower half: 2.1e5"},
+      {numcore::TDistributionFunction(1.3e15, -1.07), "t in the lower half: 4.8"},
   };
   for (const auto& c : cases) {
     EXPECT_GE(c.p, 0) << c.why;

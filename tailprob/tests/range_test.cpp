@@ -42,7 +42,7 @@ TEST(NormalRangeDistribution, Table) {
       {3.314, 3, 0.95, "three means, 95% point"},
       {5.012, 20, 0.95, "twenty means, 95% point"},
   };
-  for (const auto& c : cases) EXPECT_NEAR(tailprob::NormalRangeDistribution(c.w, c.k), c.want, 2e-4) << c.why;
+  for (const auto& c : cases) EXPECT_NEAR(tailprob::NormalRangeDistributionFunction(c.w, c.k), c.want, 2e-4) << c.why;
 }
 
 TEST(RangeStudentDistribution, Table) {
@@ -261,7 +261,7 @@ double PlainRangeManyDf(double q, short k, short nu) {
   double lg = nu % 2 == 0 ? 0.0 : std::log(kSqrtPi);
   for (double t = nu % 2 == 0 ? 2.0 : 1.5; t <= nu / 2.0; t += 1) lg += std::log(t - 1);
   const auto f = [&](double s) {
-    const double pk = tailprob::NormalRangeDistribution(q * s, k);
+    const double pk = tailprob::NormalRangeDistributionFunction(q * s, k);
     if (pk == 0) return 0.0;
     const double c = nu / 2.0 * (std::log(static_cast<double>(nu)) - kLn2 - s * s) + kLn2 +
                      (nu - 1) * std::log(s) - lg;
@@ -283,7 +283,7 @@ TEST(RangeStudentDistribution, TabulatedRuleMatchesThePlainOne) {
   for (int i = 0; i < 24; ++i)
     cases.push_back({q_of(gen), static_cast<short>(k_of(gen)), static_cast<short>(nu_of(gen))});
   for (const auto& [q, k, nu] : cases) {
-    const double got = tailprob::RangeStudentDistribution(q, k, nu);
+    const double got = tailprob::StudentizedRangeDistributionFunction(q, k, nu);
     const double want = PlainRangeManyDf(q, k, nu);
     EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
         << "q = " << q << ", k = " << k << ", nu = " << nu << ": " << got << " vs " << want;

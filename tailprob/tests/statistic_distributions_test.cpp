@@ -155,8 +155,8 @@ TEST(DunnDistribution, ArgumentsOutsideTheLimitsGiveNaN) {
 }
 
 TEST(CoreExports, SameAsTheCoreRoutines) {
-  EXPECT_EQ(PagurovaDistribution(5, 20, 0.8, 2.0), numcore::PagurovaDistribution(5, 20, 0.8, 2.0));
-  EXPECT_EQ(InversePagurovaDistribution(5, 20, 0.8, 0.975), numcore::InversePagurovaDistribution(5, 20, 0.8, 0.975));
+  EXPECT_EQ(PagurovaDistribution(5, 20, 0.8, 2.0), numcore::PagurovaDistributionFunction(5, 20, 0.8, 2.0));
+  EXPECT_EQ(InversePagurovaDistribution(5, 20, 0.8, 0.975), numcore::PagurovaQuantile(5, 20, 0.8, 0.975));
   EXPECT_NEAR(InversePagurovaDistribution(5, 20, 0.8, 0.975), 2.386032, 5e-7);
   EXPECT_NEAR(LambdaDistribution(1.36), 0.9505, 5e-5);
   EXPECT_EQ(LambdaDistribution(0.0), 0.0);
@@ -179,7 +179,7 @@ TEST(CoreExports, PagurovaArgumentsWithoutMeaningGiveNaN) {
       {InversePagurovaDistribution(5, 10, 0.5, 1.2), "level above 1"},
   };
   for (const auto& c : cases) EXPECT_TRUE(std::isnan(c.value)) << c.why << ": " << c.value;
-  EXPECT_DOUBLE_EQ(PagurovaDistribution(5, 10, 0.0, 2), numcore::PagurovaDistribution(5, 10, 0.0, 2))
+  EXPECT_DOUBLE_EQ(PagurovaDistribution(5, 10, 0.0, 2), numcore::PagurovaDistributionFunction(5, 10, 0.0, 2))
       << "the ends of the share are inside";
 }
 
