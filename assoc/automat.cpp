@@ -8,6 +8,7 @@
 #include "numcore/boundary.hpp"
 #include "numcore/correlation.hpp"
 #include "numcore/correlation_columns.hpp"
+#include "numcore/correlation_concordance.hpp"
 #include "numcore/parallel.hpp"
 
 namespace assoc {
@@ -36,7 +37,8 @@ Pick Choose(short ka, short kb) {
 // order up to the failing one.
 //
 // The pairs are computed on several threads, each column centred (Pearson)
-// or ranked (Kendall) once; every coefficient is the one the pair's
+// or ranked (Kendall) once, Kendall's pairs counted from each column's sets
+// of larger ranks where they fit; every coefficient is the one the pair's
 // function gives.
 short Automat(const double* X, short k, short n, const short* kinds, double* R) {
   const std::ptrdiff_t rows = n;
@@ -62,6 +64,7 @@ short Automat(const double* X, short k, short n, const short* kinds, double* R) 
   const bool prepare = n >= 2;
   const numcore::CentredColumns<short> centred(X, n, prepare && any_pearson ? order : 0);
   const numcore::RankedColumns<short> ranked(X, n, prepare && any_kendall ? order : 0, true);
+  const numcore::LargerRankSets<short> larger(ranked, prepare && any_kendall ? order : 0);
 
   std::vector<double> coefficient(first.size(), 0.0);
   std::vector<short> status(first.size(), numcore::kOk);
@@ -70,7 +73,7 @@ short Automat(const double* X, short k, short n, const short* kinds, double* R) 
   auto row_start = [order](std::ptrdiff_t a) { return a * (2 * order - a - 1) / 2; };
   const double work = static_cast<double>(pairs) * rows * (any_kendall ? 30 : 1);
   numcore::ParallelFor(order > 1 ? order - 1 : 0, work, [&](std::ptrdiff_t a) {
-    std::vector<std::int32_t> scratch;
+    std::vector<numcore::KendallCounter> scratch;
     std::ptrdiff_t kendall[4];
     std::ptrdiff_t kendall_at[4];
     int waiting = 0;
@@ -98,7 +101,10 @@ short Automat(const double* X, short k, short n, const short* kinds, double* R) 
           }
           break;
         case Pick::Kendall:
-          if (prepare) {
+          if (prepare && larger.Built()) {
+            if (scratch.empty()) scratch = numcore::KendallScratch(rows);
+            c = numcore::KendallOfColumnSets(ranked, larger, a, b, scratch.data());
+          } else if (prepare) {
             kendall[waiting] = b;
             kendall_at[waiting++] = at;
             if (waiting == 4) flush();

@@ -88,7 +88,7 @@ short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, sh
                      std::ptrdiff_t row_step, std::ptrdiff_t col_step) {
       const double work = static_cast<double>(rows) * cols * obs * (kendall ? 30 : 1);
       numcore::ParallelFor(rows, work, [&](std::ptrdiff_t i) {
-        std::vector<std::int32_t> scratch = kendall ? numcore::KendallScratch(obs) : std::vector<std::int32_t>();
+        std::vector<numcore::KendallCounter> scratch = kendall ? numcore::KendallScratch(obs) : std::vector<numcore::KendallCounter>();
         for (std::ptrdiff_t j = kendall && symmetric ? i : 0; j < cols; ++j) {
           double r = 0.0;
           if (kendall) {

@@ -163,15 +163,17 @@ void CovarianceMatrix(const CentredColumns<I>& U, std::ptrdiff_t p, double* S) {
 // SpearmanRho and KendallTauB form them), the permutation of its sort and
 // its tie statistic: SpearmanRho's sum(t^3 - t)/12 for ascending ranks,
 // KendallTauB's number of tied pairs for descending ones.  For the latter
-// each column also keeps its ranks doubled as whole numbers (midranks are
-// whole or half), the keys of Kendall's count.
+// each column also keeps its dense ranks (0 for the smallest midrank, one
+// more at each larger one), the keys of Kendall's count, and its number of
+// pairs of equal midranks.
 template <class I>
 struct RankedColumns {
+  static_assert(sizeof(I) <= 2, "Kendall's counters hold at most 65535 observations");
   std::ptrdiff_t n = 0;
   std::vector<double> ranks;
   std::vector<I> perm;
   std::vector<double> ties;
-  std::vector<std::int32_t> keys;      // 2 * rank, descending ranks only
+  std::vector<std::uint16_t> dense;    // dense ranks, descending ranks only
   std::vector<long long> rank_pairs;   // pairs of equal ranks, likewise
 
   RankedColumns(const double* X, I rows, std::ptrdiff_t columns, bool descending) : n(rows) {
@@ -179,7 +181,7 @@ struct RankedColumns {
     perm.resize(static_cast<std::size_t>(n * columns));
     ties.resize(static_cast<std::size_t>(columns));
     if (descending) {
-      keys.resize(static_cast<std::size_t>(n * columns));
+      dense.resize(static_cast<std::size_t>(n * columns));
       rank_pairs.resize(static_cast<std::size_t>(columns));
     }
     const double work = static_cast<double>(n) * columns * 40;
@@ -190,12 +192,17 @@ struct RankedColumns {
                                                           ranks.data() + c * n);
       ties[c] = descending ? correlation_detail::TiedPairs(sorted.data(), rows) : t;
       if (descending) {
+        // The sort's order lists the midranks non-decreasing, equal ones
+        // side by side.
         const double* r = ranks.data() + c * n;
         const I* order = perm.data() + c * n;
-        for (std::ptrdiff_t i = 0; i < n; ++i) keys[c * n + i] = static_cast<std::int32_t>(2 * r[i]);
+        std::uint16_t* d = dense.data() + c * n;
         long long pairs = 0;
+        std::uint16_t key = 0;
         for (std::ptrdiff_t start = 0, i = 1; i <= n; ++i) {
           if (i == n || r[order[i]] != r[order[start]]) {
+            for (std::ptrdiff_t k = start; k < i; ++k) d[order[k]] = key;
+            ++key;
             pairs += static_cast<long long>(i - start) * (i - start - 1) / 2;
             start = i;
           }
@@ -222,81 +229,100 @@ double SpearmanOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const Rank
   return 1.0 - 6.0 * (d + U.ties[a] + W.ties[b]) / n / (static_cast<double>(n) * n - 1.0);
 }
 
+// Counter of Kendall's count.
+using KendallCounter = std::uint16_t;
+
 namespace correlation_detail {
-// Kendall's S of column a with each of the columns b[0] .. b[m-1] (m <= 4)
-// of two descending-ranked sets, the same exact integers as KendallScore
-// gives: n0 - n1 - n2 + n3 - 2 D with n1, n2 the pairs of equal ranks in
-// each column, n3 the pairs tied in both and D the discordant pairs.  The
-// observations are visited in the order of column a's sort, run of equal
-// a after run; for each column b a Fenwick tree over its doubled ranks
-// counts the earlier runs' values above each one, and a tally of the run's
-// own values counts n3.  The m columns go through the visit together, so
-// that their counts overlap in time.  Scratch: m blocks of 2 (2n + 4)
-// counters, zero on entry and on return.
-template <class I>
-void KendallScoresOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedColumns<I>& W,
-                            const std::ptrdiff_t* b, int m, std::int32_t* scratch, long long* out) {
+// Bits of the dense ranks of n observations: 2^levels >= n.
+inline int KendallLevels(std::ptrdiff_t n) {
+  int levels = 1;
+  while ((std::ptrdiff_t{1} << levels) < n) ++levels;
+  return levels;
+}
+
+// Counters of one column in Kendall's count: a level per bit of the keys.
+inline std::ptrdiff_t KendallCounters(std::ptrdiff_t n) { return std::ptrdiff_t{2} << KendallLevels(n); }
+
+// For column a and each of the M columns b[c] of two descending-ranked
+// sets: above[c], the pairs whose observation later in a's sort (strictly
+// larger a rank) has the strictly smaller b rank, and equal[c], the pairs
+// tied in b but not in a.  The observations are visited in a's sort, run of
+// equal a after run; each is first set against the earlier runs, then
+// entered.  Level l of a column's counters counts the entered keys by
+// key >> l, so that the keys above k are the sums at the levels where bit
+// l of k is 0 of the counter just right of k >> l: a fixed number of
+// independent loads and increments per observation.  The counters are
+// zero on entry and on return.
+template <int M, class I>
+void KendallPairCounts(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedColumns<I>& W,
+                       const std::ptrdiff_t* b, KendallCounter* counters, long long* above,
+                       long long* equal) {
   const std::ptrdiff_t n = U.n;
-  const std::ptrdiff_t size = 2 * n + 1;  // keys 2 .. 2n
-  const std::ptrdiff_t stride = 2 * n + 4;  // entries 0 .. size + 1 of a tree
-  const std::ptrdiff_t block = 2 * stride;
+  const int levels = KendallLevels(n);
+  const std::ptrdiff_t stride = KendallCounters(n);
+  std::ptrdiff_t offset[17];  // level l's counters from offset[l]
+  for (int l = 0; l < levels; ++l) offset[l] = stride - (stride >> l);
   const I* order = U.perm.data() + a * n;
-  const double* ra = U.Ranks(a);
-  const std::int32_t* kb[4];
-  std::int32_t* tree[4];
-  std::int32_t* tally[4];
-  long long discordant[4] = {0, 0, 0, 0}, both[4] = {0, 0, 0, 0};
-  for (int c = 0; c < m; ++c) {
-    kb[c] = W.keys.data() + b[c] * n;
-    tree[c] = scratch + c * block;
-    tally[c] = tree[c] + stride;
+  const std::uint16_t* ka = U.dense.data() + a * n;
+  const std::uint16_t* kb[M];
+  KendallCounter* tree[M];
+  long long up[M], same[M];
+  for (int c = 0; c < M; ++c) {
+    kb[c] = W.dense.data() + b[c] * n;
+    tree[c] = counters + c * stride;
+    up[c] = 0;
+    same[c] = 0;
   }
-  int levels = 1;  // bits of the largest key, the query's number of steps
-  while ((std::ptrdiff_t{1} << levels) <= size) ++levels;
-  long long inserted = 0, tied_a = 0;
   std::ptrdiff_t start = 0;
   while (start < n) {
     std::ptrdiff_t end = start + 1;
-    while (end < n && ra[order[end]] == ra[order[start]]) ++end;
-    // Both walks take a fixed number of steps, so that they run without
-    // unpredictable branches: the query ends on tree[0], which stays 0, and
-    // the update's steps past the tree land on the unused entry `size + 1`.
+    while (end < n && ka[order[end]] == ka[order[start]]) ++end;
     for (std::ptrdiff_t k = start; k < end; ++k) {
       const std::ptrdiff_t at = order[k];
-      for (int c = 0; c < m; ++c) {
-        std::int32_t at_most = 0;
-        std::ptrdiff_t t = kb[c][at];
-        for (int step = 0; step < levels; ++step) {
-          at_most += tree[c][t];
-          t -= t & -t;
+      for (int c = 0; c < M; ++c) {
+        const unsigned key = kb[c][at];
+        unsigned sum = 0;
+        for (int l = 0; l < levels; ++l) {
+          const unsigned j = key >> l;
+          sum += tree[c][offset[l] + (j | 1u)] & ((j & 1u) - 1u);
         }
-        discordant[c] += inserted - at_most;
+        up[c] += sum;
+        same[c] += tree[c][key];
       }
     }
     for (std::ptrdiff_t k = start; k < end; ++k) {
       const std::ptrdiff_t at = order[k];
-      for (int c = 0; c < m; ++c) {
-        const std::int32_t key = kb[c][at];
-        both[c] += tally[c][key]++;
-        std::ptrdiff_t t = key;
-        for (int step = 0; step <= levels; ++step) {
-          ++tree[c][t <= size ? t : size + 1];
-          t += t & -t;
-        }
+      for (int c = 0; c < M; ++c) {
+        const unsigned key = kb[c][at];
+        for (int l = 0; l < levels; ++l) ++tree[c][offset[l] + (key >> l)];
       }
     }
-    for (std::ptrdiff_t k = start; k < end; ++k) {
-      for (int c = 0; c < m; ++c) tally[c][kb[c][order[k]]] = 0;
-    }
-    inserted += end - start;
-    tied_a += static_cast<long long>(end - start) * (end - start - 1) / 2;
     start = end;
   }
-  const long long n0 = static_cast<long long>(n) * (n - 1) / 2;
-  for (int c = 0; c < m; ++c) {
-    for (std::ptrdiff_t t = 0; t <= size + 1; ++t) tree[c][t] = 0;
-    out[c] = n0 - tied_a - W.rank_pairs[b[c]] + both[c] - 2 * discordant[c];
+  for (int c = 0; c < M; ++c) {
+    std::fill(tree[c], tree[c] + stride, KendallCounter{0});
+    above[c] = up[c];
+    equal[c] = same[c];
   }
+}
+
+// Kendall's S of column a with each of the columns b[0] .. b[m-1] (m <= 4)
+// of two descending-ranked sets, the same exact integers as KendallScore
+// gives: n0 - n1 - n2 + n3 - 2 D with n1, n2 the pairs of equal ranks in
+// each column, n3 the pairs tied in both and D the discordant pairs; the
+// pairs tied in b but not in a are n2 - n3, so S = n0 - n1 - (n2 - n3) - 2 D.
+template <class I>
+void KendallScoresOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedColumns<I>& W,
+                            const std::ptrdiff_t* b, int m, KendallCounter* scratch, long long* out) {
+  long long discordant[4], tied_b_only[4];
+  switch (m) {
+    case 4: KendallPairCounts<4>(U, a, W, b, scratch, discordant, tied_b_only); break;
+    case 3: KendallPairCounts<3>(U, a, W, b, scratch, discordant, tied_b_only); break;
+    case 2: KendallPairCounts<2>(U, a, W, b, scratch, discordant, tied_b_only); break;
+    default: KendallPairCounts<1>(U, a, W, b, scratch, discordant, tied_b_only); break;
+  }
+  const long long n0 = static_cast<long long>(U.n) * (U.n - 1) / 2;
+  for (int c = 0; c < m; ++c) out[c] = n0 - U.rank_pairs[a] - tied_b_only[c] - 2 * discordant[c];
 }
 
 // tau from S as KendallTauB forms it.
@@ -314,7 +340,7 @@ double TauFromScore(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedCol
 // n >= 2) into tau[0 .. m-1].  `scratch` holds KendallScratch(n) counters.
 template <class I>
 void KendallOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedColumns<I>& W,
-                      const std::ptrdiff_t* b, int m, std::int32_t* scratch, double* tau) {
+                      const std::ptrdiff_t* b, int m, KendallCounter* scratch, double* tau) {
   long long s[4];
   correlation_detail::KendallScoresOfColumns(U, a, W, b, m, scratch, s);
   for (int c = 0; c < m; ++c) tau[c] = correlation_detail::TauFromScore(U, a, W, b[c], s[c]);
@@ -323,7 +349,7 @@ void KendallOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedC
 // KendallTauB of column a of U with column b of W (n >= 2).
 template <class I>
 double KendallOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedColumns<I>& W,
-                        std::ptrdiff_t b, std::int32_t* scratch) {
+                        std::ptrdiff_t b, KendallCounter* scratch) {
   double tau = 0.0;
   KendallOfColumns(U, a, W, &b, 1, scratch, &tau);
   return tau;
@@ -331,8 +357,9 @@ double KendallOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const Ranke
 
 // Zeroed counters for KendallOfColumns over columns of n values (four
 // columns at a time).
-inline std::vector<std::int32_t> KendallScratch(std::ptrdiff_t n) {
-  return std::vector<std::int32_t>(static_cast<std::size_t>(4 * 2 * (2 * n + 4)), 0);
+inline std::vector<KendallCounter> KendallScratch(std::ptrdiff_t n) {
+  return std::vector<KendallCounter>(static_cast<std::size_t>(4 * correlation_detail::KendallCounters(n)),
+                                     KendallCounter{0});
 }
 
 }  // namespace numcore

@@ -12,6 +12,7 @@
 
 #include "numcore/correlation.hpp"
 #include "numcore/correlation_columns.hpp"
+#include "numcore/correlation_concordance.hpp"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(CorrelationColumns, RankCoefficientsMatchThePairwiseFunctions) {
           double want = 0, got = 0;
           if (descending) {
             ASSERT_EQ(numcore::KendallTauB(xi, xj, static_cast<short>(n), &want), 0);
-            std::vector<std::int32_t> scratch = numcore::KendallScratch(n);
+            std::vector<numcore::KendallCounter> scratch = numcore::KendallScratch(n);
             got = numcore::KendallOfColumns(r, i, r, j, scratch.data());
           } else {
             ASSERT_EQ(numcore::SpearmanRho(xi, xj, static_cast<short>(n), &want), 0);
@@ -96,6 +97,50 @@ TEST(CorrelationColumns, RankCoefficientsMatchThePairwiseFunctions) {
           EXPECT_TRUE(SameBits(got, want)) << "seed " << seed << (descending ? " Kendall " : " Spearman ") << i
                                            << "," << j << ": " << got << " vs " << want;
         }
+      }
+    }
+  }
+}
+
+// Kendall's coefficient from the sets of larger ranks, with each way of
+// counting bits this processor offers, and from the level count four
+// columns at a time: the pairwise function's bits.  Columns of heavy ties
+// (Generated) and of many distinct values (a word boundary or two).
+TEST(CorrelationColumns, KendallCountsMatchThePairwiseFunction) {
+  using numcore::concordance_detail::BitCounter;
+  const BitCounter fastest = numcore::concordance_detail::FastestBitCounter();
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    const int n = seed % 3 == 0 ? 2 + static_cast<int>(seed) * 23 : 63 + static_cast<int>(seed % 4);
+    const int p = 5;
+    std::vector<double> X = Generated(seed * 13, n, p);
+    if (seed % 2) {
+      std::uint64_t s = seed;
+      for (double& v : X) {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        v = static_cast<double>((s >> 33) % 997) - 500.0;
+      }
+    }
+    const numcore::RankedColumns<short> r(X.data(), static_cast<short>(n), p, true);
+    numcore::LargerRankSets<short> sets(r, p);
+    std::vector<numcore::KendallCounter> scratch = numcore::KendallScratch(n);
+    for (int i = 0; i < p; ++i) {
+      std::vector<double> want(p);
+      for (int j = 0; j < p; ++j)
+        ASSERT_EQ(numcore::KendallTauB(X.data() + i * n, X.data() + j * n, static_cast<short>(n), &want[j]), 0);
+      const std::ptrdiff_t others[4] = {(i + 1) % p, (i + 2) % p, (i + 3) % p, i};
+      for (int m = 1; m <= 4; ++m) {
+        double tau[4];
+        numcore::KendallOfColumns(r, i, r, others, m, scratch.data(), tau);
+        for (int c = 0; c < m; ++c)
+          EXPECT_TRUE(SameBits(tau[c], want[others[c]])) << "seed " << seed << " levels " << i << "," << others[c];
+      }
+      if (!sets.Built()) continue;
+      for (BitCounter counter : {BitCounter::Plain, BitCounter::Popcnt, BitCounter::Avx512}) {
+        if (counter > fastest) continue;
+        sets.counter = counter;
+        for (int j = 0; j < p; ++j)
+          EXPECT_TRUE(SameBits(numcore::KendallOfColumnSets(r, sets, i, j, scratch.data()), want[j]))
+              << "seed " << seed << " sets " << i << "," << j << " counter " << static_cast<int>(counter);
       }
     }
   }
