@@ -219,14 +219,38 @@ I KendallTauB(const double* x, const double* y, I n, double* tau) {
   return 0;
 }
 
+namespace correlation_detail {
+// The mean whose deviations give Fechner's signs: VectorSum / n, unless a
+// value lies within that mean's bound of rounding error of it, so that its
+// deviation's sign is not certain (data on a baseline far from 0 beside
+// their spread, where the serial sum loses digits).  ShiftedMean, formed
+// about the first value, takes its place there.  The bound, n u / (1 - n u)
+// times the mean magnitude plus u |mean| (u = 2^-53), covers the serial
+// sum and the division; a bound that is not finite (infinite data) keeps
+// the serial mean.
+template <class I>
+double SignMean(const double* x, I n) {
+  const double m = VectorSum(x, n) / n;
+  double magnitude = 0.0;
+  for (I i = 0; i < n; ++i) magnitude += std::fabs(x[i]);
+  const double u = std::ldexp(1.0, -53), nu = static_cast<double>(n) * u;
+  const double bound = nu / (1.0 - nu) * (magnitude / n) * (1.0 + 4.0 * u) + u * std::fabs(m);
+  if (!std::isfinite(bound)) return m;
+  for (I i = 0; i < n; ++i) {
+    if (std::fabs(x[i] - m) <= bound) return ShiftedMean(x, n);
+  }
+  return m;
+}
+}  // namespace correlation_detail
+
 // Fechner's coefficient 2P/n - 1, P the number of observations whose
-// deviations from the two means have the same SignOf (0 counts as
-// positive).  NaN for n < 1.
+// deviations from the two means (SignMean) have the same SignOf (0 counts
+// as positive).  NaN for n < 1.
 template <class I>
 double FechnerCoefficient(const double* x, const double* y, I n) {
   if (n < 1) return correlation_detail::kNaN;
-  const double mx = VectorSum(x, n) / n;
-  const double my = VectorSum(y, n) / n;
+  const double mx = correlation_detail::SignMean(x, n);
+  const double my = correlation_detail::SignMean(y, n);
   long long agree = 0;
   for (I i = 0; i < n; ++i) {
     if (SignOf(x[i] - mx) == SignOf(y[i] - my)) ++agree;

@@ -103,4 +103,28 @@ TEST(OffsetData, CoefficientsIgnoreTheShift) {
   }
 }
 
+// Fechner's signs on a baseline: values in 1/64 steps shifted by powers of
+// two (every shifted value exact, so the true deviations are those of the
+// unshifted data).  The serial mean of 1000 values near 2^43 is off by
+// about a step, which flipped the signs of the values next to it.
+TEST(OffsetData, FechnerSignsIgnoreTheShift) {
+  const int n = 1000;
+  std::vector<double> x(n), y(n);
+  unsigned s = 29;
+  for (int i = 0; i < n; ++i) {
+    s = s * 1103515245u + 12345u;
+    x[i] = static_cast<double>(static_cast<int>((s >> 16) % 257) - 128) / 64.0;
+    s = s * 1103515245u + 12345u;
+    y[i] = static_cast<double>(static_cast<int>((s >> 16) % 257) - 128) / 64.0;
+  }
+  const double plain = Fechner(x.data(), y.data(), n);
+  EXPECT_EQ(Fechner(x.data(), x.data(), n), 1.0);
+  for (double shift : {0x1p42, 0x1p43, -0x1p44}) {
+    const std::vector<double> xs = Shifted(x, shift), ys = Shifted(y, -shift);
+    EXPECT_EQ(Fechner(xs.data(), y.data(), n), plain) << shift;
+    EXPECT_EQ(Fechner(xs.data(), ys.data(), n), plain) << shift;
+    EXPECT_EQ(Fechner(xs.data(), x.data(), n), 1.0) << shift;
+  }
+}
+
 }  // namespace

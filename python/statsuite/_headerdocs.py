@@ -1906,7 +1906,18 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                             'number of\n'
                                             'observations whose deviations from the two means have '
                                             'the same sign (a\n'
-                                            'deviation of 0 counts as positive).  NaN for n = 0.',
+                                            'deviation of 0 counts as positive).  NaN for n = 0.\n'
+                                            'Each mean is the serial sum over n, unless a value '
+                                            'lies within that\n'
+                                            "mean's bound of rounding error (n u/(1 - n u) times "
+                                            'the mean absolute\n'
+                                            'value, plus u times the mean, u = 2^-53) of it, as on '
+                                            'data far from 0\n'
+                                            'beside their spread; there the mean is formed about '
+                                            'the first value,\n'
+                                            'x_1 + sum(x_i - x_1)/n, which keeps the signs of '
+                                            'offset data.  Infinite\n'
+                                            'data keep the serial mean.',
                                      'section': '',
                                      'section_text': ''},
                          'Point': {'doc': 'Point-biserial coefficient of the dichotomous b (0 '

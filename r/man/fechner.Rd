@@ -19,7 +19,7 @@ fechner(x, y, na.action = na.fail)
 \subsection{The C function Fechner (libassoc)}{
 \code{double Fechner(const double* x, const double* y, short n)}
 
-Fechner's sign-agreement coefficient 2P/n - 1, P the number of observations whose deviations from the two means have the same sign (a deviation of 0 counts as positive).  NaN for n = 0.
+Fechner's sign-agreement coefficient 2P/n - 1, P the number of observations whose deviations from the two means have the same sign (a deviation of 0 counts as positive).  NaN for n = 0. Each mean is the serial sum over n, unless a value lies within that mean's bound of rounding error (n u/(1 - n u) times the mean absolute value, plus u times the mean, u = 2^-53) of it, as on data far from 0 beside their spread; there the mean is formed about the first value, x_1 + sum(x_i - x_1)/n, which keeps the signs of offset data.  Infinite data keep the serial mean.
 }
 
 \subsection{Conventions of libassoc}{
