@@ -206,7 +206,7 @@ int King(const double* data, int m, int p, int code, int* first, int* second, do
   if (code == kMahalanobis) {
     std::vector<double> cov(static_cast<size_t>(p) * p + 1);
     if (CovarianceMatrix(data, cov.data(), m, p) != 0) return numcore::kNoMemory;
-    const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+    const int status = numcore::MatInvertRelative(cov.data(), inverse.data(), p);
     if (status != 0) return status;
   }
   Agglomeration g(data, m, p);

@@ -102,7 +102,7 @@ int McQueen(const double* data, int m, int p, int K, int code, int* assignment, 
     if (CovarianceMatrix(data, cov.data(), m, p) != 0) return numcore::kNoMemory;
     for (double& c : cov) c = std::fabs(c);
     inverse.resize(cov.size());
-    const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+    const int status = numcore::MatInvertRelative(cov.data(), inverse.data(), p);
     if (status != 0) return status;
   }
 

@@ -26,9 +26,12 @@
  * need p >= 2; code 2 needs m >= 2.
  *
  * Statuses: 0 success; -1 a scratch allocation failed (everything is
- * released); -2 code 2 with a covariance matrix singular to 1e-6 (last
- * pivot), or an argument outside the limits below; -3 (McQueen) no
- * convergence within 10000 passes.
+ * released); -2 code 2 with a covariance matrix singular relative to its
+ * scale (the last pivot below 1e-6 times the largest magnitude among its
+ * elements, or every element 0), or an argument outside the limits below;
+ * -3 (McQueen) no convergence within 10000 passes.  The singularity test
+ * and the Mahalanobis distances do not depend on the unit of the data: a
+ * power of ten from 1e-6 to 1e6 changes them by rounding only.
  *
  * No function keeps state; all may run on several threads at once.
  *

@@ -188,4 +188,47 @@ TEST(Hierarchical, NoVariablesMergeAtDistanceZero) {
   }
 }
 
+// Mahalanobis distances (code 2) are free of the data's unit: with the
+// data in any unit from 1e-6 to 1e6 the merge lists and assignments are
+// the same and the distances and centres the same up to rounding, where
+// an absolute singularity test refused the small units.  Collinear or
+// constant variables stay singular in every unit.
+TEST(Mahalanobis, TheUnitOfTheDataChangesNoResult) {
+  const int m = 9, p = 3;
+  const std::vector<double> data = {1.5, 2.25, 4, 7.5, 3, 8, 0.5, 6, 5.25,   //
+                                    3, 1, 4.5, 2, 6.75, 5, 0, 7, 2.5,        //
+                                    0.25, 1, 3.5, 2, 0.75, 4, 6, 5.5, 3};
+  const MergeList king = RunKing(data, m, p, 2);
+  const KMeansResult kmeans = RunKMeans(data, m, p, 3, 2);
+  ASSERT_EQ(king.status, 0);
+  ASSERT_EQ(kmeans.status, 0);
+  std::vector<double> collinear(data), constant(data);
+  for (int e = 0; e < m; ++e) {
+    collinear[2 * m + e] = 2 * data[e];
+    constant[2 * m + e] = 3;
+  }
+  auto close = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::fabs(b); };
+  for (int power = -6; power <= 6; ++power) {
+    SCOPED_TRACE(power);
+    const double f = std::pow(10.0, power);
+    std::vector<double> scaled(data);
+    for (double& x : scaled) x *= f;
+    const MergeList k = RunKing(scaled, m, p, 2);
+    ASSERT_EQ(k.status, 0);
+    EXPECT_EQ(k.first, king.first);
+    EXPECT_EQ(k.second, king.second);
+    for (int i = 0; i < m - 1; ++i) EXPECT_TRUE(close(k.value[i], king.value[i])) << i;
+    const KMeansResult c = RunKMeans(scaled, m, p, 3, 2);
+    ASSERT_EQ(c.status, 0);
+    EXPECT_EQ(c.assignment, kmeans.assignment);
+    for (std::size_t i = 0; i < c.centres.size(); ++i)
+      EXPECT_TRUE(close(c.centres[i], kmeans.centres[i] * f)) << i;
+    for (std::vector<double> singular : {collinear, constant}) {
+      for (double& x : singular) x *= f;
+      EXPECT_EQ(RunKing(singular, m, p, 2).status, -2);
+      EXPECT_EQ(RunKMeans(singular, m, p, 3, 2).status, -2);
+    }
+  }
+}
+
 }  // namespace

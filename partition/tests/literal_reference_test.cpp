@@ -30,7 +30,7 @@ int LiteralAgglomerate(const double* data, int m, int p, int code, bool ward, in
   if (!ward && code == 2) {
     std::vector<double> cov(static_cast<size_t>(p) * p);
     partition::CovarianceMatrix(data, cov.data(), m, p);
-    const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+    const int status = numcore::MatInvertRelative(cov.data(), inverse.data(), p);
     if (status != 0) return status;
   }
   int c = m;
@@ -90,7 +90,7 @@ int LiteralKMeans(const double* data, int m, int p, int K, int code, int* assign
     std::vector<double> cov(static_cast<size_t>(p) * p);
     partition::CovarianceMatrix(data, cov.data(), m, p);
     for (double& v : cov) v = std::fabs(v);
-    const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+    const int status = numcore::MatInvertRelative(cov.data(), inverse.data(), p);
     if (status != 0) return status;
   }
   const int h = m + K;
@@ -144,7 +144,7 @@ int LiteralKMeansByObjects(const double* data, int m, int p, int K, int code, in
     std::vector<double> cov(static_cast<size_t>(p) * p);
     partition::CovarianceMatrix(data, cov.data(), m, p);
     for (double& v : cov) v = std::fabs(v);
-    const int status = numcore::MatInvertCopy(cov.data(), inverse.data(), p);
+    const int status = numcore::MatInvertRelative(cov.data(), inverse.data(), p);
     if (status != 0) return status;
   }
   const int h = m + K;

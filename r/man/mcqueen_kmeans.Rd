@@ -36,7 +36,7 @@ Distance codes:
 
 0 Euclidean            sqrt(sum (x_t - y_t)^2) 1 city-block           sum |x_t - y_t| 2 Mahalanobis          sqrt(d' V d), V the inverse covariance matrix of the variables (see each function for how V is made) 3 Chebyshev            max |x_t - y_t| 4 1 - Pearson's r      r = 0 when a profile is constant (distance 1) 5 1 - Spearman's rho   with the tie correction 6 1 - Kendall's tau-b 7 1 - Jaccard          on 0/1 profiles: n11 / (n11 + n10 + n01) 8 1 - Russell-Rao      n11 / p 9 1 - phi              (n11 n00 - n10 n01) / sqrt(row and column totals) 10 1 - Yule's Q         (n11 n00 - n10 n01) / (n11 n00 + n10 n01) any other value         the Kemeny ranking distance sum over ordered pairs (s, t) of |sgn(x_s - x_t) - sgn(y_s - y_t)| For codes 7 to 10 a value other than exactly 0 or 1 counts as a (0, 0) pair; a coefficient whose denominator is 0 is taken as 0.  Codes 4 to 6 need p >= 2; code 2 needs m >= 2.
 
-Statuses: 0 success; -1 a scratch allocation failed (everything is released); -2 code 2 with a covariance matrix singular to 1e-6 (last pivot), or an argument outside the limits below; -3 (McQueen) no convergence within 10000 passes.
+Statuses: 0 success; -1 a scratch allocation failed (everything is released); -2 code 2 with a covariance matrix singular relative to its scale (the last pivot below 1e-6 times the largest magnitude among its elements, or every element 0), or an argument outside the limits below; -3 (McQueen) no convergence within 10000 passes.  The singularity test and the Mahalanobis distances do not depend on the unit of the data: a power of ten from 1e-6 to 1e6 changes them by rounding only.
 
 No function keeps state; all may run on several threads at once.
 
