@@ -470,6 +470,27 @@ void PoolSamples(const double* x, I nx, const double* y, detail::Same<I> ny, dou
   for (detail::Index j = 0; j < ny; ++j) pool[k++] = y[j];
 }
 
+// Midranks of x[0 … nx−1] followed by y[0 … ny−1], ranked jointly
+// (PoolSamples, then PooledMidranks), in data order: the ranks of x, then
+// those of y.  Returns Σ(t³ − t) over the pooled tie groups.  Allocates
+// (std::bad_alloc propagates to the caller).
+template <class I>
+double JointMidranks(const double* x, I nx, const double* y, detail::Same<I> ny,
+                     std::vector<double>& ranks) {
+  const I n = static_cast<I>(nx + ny);
+  ranks.assign(static_cast<std::size_t>(n), 0.0);
+  PoolSamples<I>(x, nx, y, ny, ranks.data());
+  return PooledMidranks<I>(ranks.data(), n);
+}
+
+// The same ranks as a new vector, for callers without a use for the tie sum.
+template <class I>
+std::vector<double> JointMidranks(const double* x, I nx, const double* y, detail::Same<I> ny) {
+  std::vector<double> ranks;
+  JointMidranks<I>(x, nx, y, ny, ranks);
+  return ranks;
+}
+
 // Sum of x[0 … n−1] in index order, starting from 0.
 template <class I>
 double VectorSum(const double* x, I n) {

@@ -9,26 +9,13 @@
 
 namespace rankscore {
 
-namespace {
-
-// x then y pooled and replaced by their midranks; returns Σ(t³ − t).
-double PoolAndRank(const double* x, short nx, const double* y, short ny,
-                   std::vector<double>& ranks) {
-  const short n = static_cast<short>(nx + ny);
-  ranks.assign(static_cast<std::size_t>(n), 0.0);
-  numcore::PoolSamples(x, nx, y, ny, ranks.data());
-  return numcore::PooledMidranks(ranks.data(), n);
-}
-
-}  // namespace
-
 // Rank-sum W of the sample with the smaller sum, normal approximation with
 // optional tie and continuity corrections; p = Φ(|z|).
 TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny,
                          short tieCorrection, short continuity) {
   const short n = static_cast<short>(nx + ny);
   std::vector<double> r;
-  double ties = PoolAndRank(x, nx, y, ny, r);
+  double ties = numcore::JointMidranks(x, nx, y, ny, r);
   if (tieCorrection == 0) ties = 0;
   const double r1 = SumRange(r, 0, nx);
   const double r2 = SumRange(r, nx, n);
@@ -54,7 +41,7 @@ TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny,
 TwoSampleResult MannWhitney(const double* x, short nx, const double* y, short ny) {
   const short n = static_cast<short>(nx + ny);
   std::vector<double> r;
-  PoolAndRank(x, nx, y, ny, r);
+  numcore::JointMidranks(x, nx, y, ny, r);
   const double r1 = SumRange(r, 0, nx);
   const double r2 = SumRange(r, nx, n);
 
@@ -70,7 +57,7 @@ TwoSampleResult MannWhitney(const double* x, short nx, const double* y, short ny
 TwoSampleResult VanDerWaerden(const double* x, short nx, const double* y, short ny) {
   const short n = static_cast<short>(nx + ny);
   std::vector<double> r;
-  PoolAndRank(x, nx, y, ny, r);
+  numcore::JointMidranks(x, nx, y, ny, r);
 
   // The scores once per distinct rank; the sums in the order of the
   // plain loops.

@@ -53,15 +53,6 @@ double ScorePool(const double* x, short nx, const double* y, short ny, std::vect
   return result;
 }
 
-// Midranks of the pool first then second, in data order.
-std::vector<double> PoolMidranks(const double* first, short nFirst, const double* second,
-                                 short nSecond) {
-  std::vector<double> r(static_cast<std::size_t>(nFirst + nSecond));
-  numcore::PoolSamples(first, nFirst, second, nSecond, r.data());
-  numcore::PooledMidranks(r.data(), static_cast<short>(nFirst + nSecond));
-  return r;
-}
-
 double Upper(double z, double v) { return v > 0 ? 1 - numcore::NormalDistributionFunction(z) : kUndefined; }
 double Lower(double z, double v) { return v > 0 ? numcore::NormalDistributionFunction(z) : kUndefined; }
 
@@ -128,7 +119,7 @@ TwoSampleResult AnsariBradley(const double* x, short nx, const double* y, short 
 // K, the sum of the squared normal scores of the midranks of x; upper tail.
 TwoSampleResult Klotz(const double* x, short nx, const double* y, short ny) {
   const short n = static_cast<short>(nx + ny);
-  const std::vector<double> r = PoolMidranks(x, nx, y, ny);
+  const std::vector<double> r = numcore::JointMidranks(x, nx, y, ny);
   // The scores once per distinct rank; the sums in the order of the
   // plain loops.
   const NormalScores score(r.data(), nx, n);
@@ -157,7 +148,7 @@ TwoSampleResult Conover(const double* x, short nx, const double* y, short ny) {
   std::vector<double> dx(static_cast<std::size_t>(nx)), dy(static_cast<std::size_t>(ny));
   for (short i = 0; i < nx; ++i) dx[i] = std::fabs(x[i] - xMean);
   for (short j = 0; j < ny; ++j) dy[j] = std::fabs(y[j] - yMean);
-  const std::vector<double> r = PoolMidranks(dx.data(), nx, dy.data(), ny);
+  const std::vector<double> r = numcore::JointMidranks(dx.data(), nx, dy.data(), ny);
 
   double t = 0;
   for (short i = 0; i < nx; ++i) t += r[i] * r[i];
@@ -193,7 +184,8 @@ TwoSampleResult MoodBrown(const double* x, short nx, const double* y, short ny) 
   const bool yFirst = nx > ny;
   const short m = yFirst ? ny : nx;
   const short k = yFirst ? nx : ny;
-  const std::vector<double> r = yFirst ? PoolMidranks(y, ny, x, nx) : PoolMidranks(x, nx, y, ny);
+  const std::vector<double> r =
+      yFirst ? numcore::JointMidranks(y, ny, x, nx) : numcore::JointMidranks(x, nx, y, ny);
 
   double count = 0;
   for (short i = 0; i < m; ++i) {
