@@ -6,27 +6,6 @@
 
 namespace numcore {
 
-double OneSidedEcdfDistance(const double* x, short n, const double* y, short m) {
-  double distance = 0.0;
-  if (n < 1 || m < 1) return distance;
-  short j = 0;
-  for (short i = 0; i < m; ++i) {
-    const double u = static_cast<double>(i) / m;  // share of y before y[i]
-    const double v = y[i];
-    double d;
-    if (v <= x[0]) {
-      d = u;
-    } else if (v >= x[n - 1]) {
-      break;  // d = u - 1 <= 0 here and for every later element
-    } else {
-      while (j < n - 1 && !(x[j] <= v && v < x[j + 1])) ++j;
-      d = u - static_cast<double>(j + 1) / n;  // (j + 1)/n: share of x at or below v
-    }
-    if (d > distance) distance = d;
-  }
-  return distance;
-}
-
 double KuiperTailSum(double lambda) {
   if (lambda <= 0.0) return 0.0;
   // Below 0.2 fifteen terms no longer reach the limit: the sum would fall
