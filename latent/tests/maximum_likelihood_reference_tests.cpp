@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "latent/factor.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
+#include "numcore/tests/same_bits.hpp"
 
 namespace {
 
@@ -59,10 +59,6 @@ short DenseMaximumLikelihood(const double* R, short n, double* F, double* h, sho
     if (!std::isfinite(change)) return -2;
   }
   return -3;
-}
-
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 void ExpectSameAsDense(const std::vector<double>& R, short n, short k, const char* why) {

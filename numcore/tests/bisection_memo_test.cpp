@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 
 #include "numcore/bisection.hpp"
 #include "numcore/gamma_beta.hpp"
+#include "numcore/tests/same_bits.hpp"
 
 namespace {
 
@@ -28,8 +28,6 @@ double PlainBisect(F f, double target, double lo, double hi, double tol = 1e-6) 
   } while (std::fabs(lo - hi) > tol);
   return mid;
 }
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(Bisection, KeptLowerValueGivesThePlainResult) {
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -3,22 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "numcore/matrix.hpp"
 #include "numcore/product.hpp"
+#include "numcore/tests/same_bits.hpp"
 
 namespace {
-
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (std::isnan(a[k]) && std::isnan(b[k])) continue;
-    if (std::memcmp(&a[k], &b[k], sizeof(double)) != 0) return false;
-  }
-  return a.size() == b.size();
-}
 
 TEST(MatMulByColumns, SameBitsAsMatMul) {
   std::mt19937 rng(7);
@@ -37,7 +29,7 @@ TEST(MatMulByColumns, SameBitsAsMatMul) {
     std::vector<double> Z1(p * q, -7), Z2(p * q, -7);
     numcore::MatMul(A.data(), B.data(), Z1.data(), p, n, q);
     numcore::MatMulByColumns(A.data(), B.data(), Z2.data(), p, n, q);
-    ASSERT_TRUE(SameBits(Z1, Z2)) << "trial " << trial;
+    ASSERT_TRUE(SameBitsOrBothNaN(Z1, Z2)) << "trial " << trial;
   }
 }
 

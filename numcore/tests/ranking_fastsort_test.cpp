@@ -2,12 +2,12 @@
 // the same final array and the same permutation (or partner array), bit for
 // bit, on generated inputs full of ties, NaN, signed zeros and infinities.
 #include "numcore/ranking.hpp"
+#include "numcore/tests/same_bits.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -51,11 +51,6 @@ void LiteralSort(Rule r, std::vector<double>& x, std::vector<I>& partner,
       std::swap(partner[i], partner[cand]);
     }
   }
-}
-
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 // Values from a small pool so that ties are the rule; the pool holds

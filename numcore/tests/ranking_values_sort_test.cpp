@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "numcore/ranking.hpp"
+#include "numcore/tests/same_bits.hpp"
 
 namespace {
 
@@ -17,11 +17,6 @@ std::vector<double> Literal(std::vector<double> x) {
       x.data(), static_cast<numcore::detail::Index>(x.size()),
       [](numcore::detail::Index, numcore::detail::Index) {});
   return x;
-}
-
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 TEST(SortDescendingValues, MatchesTheSelectionSortBitForBit) {

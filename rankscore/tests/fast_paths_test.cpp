@@ -4,21 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "numcore/gamma_beta.hpp"
 #include "numcore/ranking.hpp"
+#include "numcore/tests/same_bits.hpp"
 #include "statsuite/rankscore.h"
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Values on a coarse grid (ties), with −0, +0, ±∞ and, when asked, NaN.
 std::vector<double> Generate(std::mt19937& gen, int n, bool nan) {
@@ -165,9 +163,9 @@ TEST(FastPaths, NormalScoresMatchOneBisectionPerScore) {
       if (nan) want = pWant = kNaN;  // NaN data: NaN by the policy
       const double got =
           t.fast(x.data(), static_cast<short>(nx), y.data(), static_cast<short>(ny), &pGot);
-      ASSERT_TRUE(SameBits(got, want) || (std::isnan(got) && std::isnan(want)))
+      ASSERT_TRUE(SameBitsOrBothNaN(got, want))
           << trial << " " << nx << " " << ny << " " << got << " " << want;
-      ASSERT_TRUE(SameBits(pGot, pWant) || (std::isnan(pGot) && std::isnan(pWant))) << trial;
+      ASSERT_TRUE(SameBitsOrBothNaN(pGot, pWant)) << trial;
     }
   }
 }

@@ -1,8 +1,9 @@
 #include "alloc_hook.hpp"
 
 #include <cstdlib>
-#include <cstring>
 #include <new>
+
+#include "numcore/tests/same_bits.hpp"
 
 namespace {
 long g_fail_at = -1;  // allocations left before the failing one; -1: never
@@ -59,12 +60,6 @@ void FailAt(long k) {
 void Disarm() { g_fail_at = -1; }
 bool Failed() { return g_failed; }
 long Count() { return g_count; }
-
-namespace {
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
-}  // namespace
 
 Outcome EveryAllocationFails(const std::function<void()>& reset,
                              const std::function<void()>& call,
