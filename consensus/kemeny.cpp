@@ -3,13 +3,11 @@
 #include "consensus/kemeny.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "consensus/permutation_walk.hpp"
 #include "numcore/boundary.hpp"
 #include "numcore/kemeny_distance.hpp"
+#include "numcore/parallel.hpp"
 #include "statsuite/consensus.h"
 
 namespace consensus {
@@ -236,8 +235,6 @@ std::vector<short> WalkEffect(short level) {
   return e;
 }
 
-constexpr unsigned kMaxThreads = 8;
-
 }  // namespace
 
 short KemenyMean(const double* X, short m, short k, double* out, short parallel_from) {
@@ -248,14 +245,12 @@ short KemenyMean(const double* X, short m, short k, double* out, short parallel_
   const std::size_t branches = split ? static_cast<std::size_t>(m) * (m - 1) : 1;
   // Each thread walks in its own block of p and pos, apart from the other
   // threads' by whole cache lines; each branch keeps its best arrangement.
-  const unsigned hardware = std::thread::hardware_concurrency();
-  const unsigned threads_wanted =
-      split ? std::min<unsigned>(hardware > 0 ? hardware : 1, kMaxThreads) : 1;
+  const int threads = split ? numcore::WorkerThreads(static_cast<int>(numcore::kMaxThreads)) : 1;
   const std::size_t stride = (2 * static_cast<std::size_t>(m) + 1 + 63) / 32 * 32;
   std::unique_ptr<std::int64_t[]> cost(new (std::nothrow) std::int64_t[cells]);
   std::unique_ptr<std::int32_t[]> flip(new (std::nothrow) std::int32_t[cells]);
   std::unique_ptr<short[]> starts(new (std::nothrow) short[branches * m]);
-  std::unique_ptr<short[]> walk(new (std::nothrow) short[(threads_wanted + 1) * stride]);
+  std::unique_ptr<short[]> walk(new (std::nothrow) short[(threads + 1) * stride]);
   std::unique_ptr<short[]> winners(new (std::nothrow) short[branches * m]);
   std::unique_ptr<std::int64_t[]> best(new (std::nothrow) std::int64_t[branches]);
   if (!cost || !flip || !starts || !walk || !winners || !best) return numcore::kNoMemory;
@@ -314,24 +309,13 @@ short KemenyMean(const double* X, short m, short k, double* out, short parallel_
     }
   }
 
-  std::atomic<std::size_t> next{0};
-  auto work = [&](unsigned thread) {
-    short* s = walk.get() + (thread + 1) * stride;
-    for (std::size_t b; (b = next.fetch_add(1)) < branches;) {
-      BranchSearch search(table, s, s + m, winners.get() + b * m);
-      search.Run(starts.get() + b * m, level);
-      best[b] = search.best();
-    }
-  };
-  std::vector<std::thread> threads;
-  try {
-    threads.reserve(threads_wanted - 1);
-    for (unsigned t = 1; t < threads_wanted; ++t) threads.emplace_back(work, t);
-  } catch (...) {
-    // Fewer threads (or none): the calling thread takes the rest.
-  }
-  work(0);
-  for (auto& t : threads) t.join();
+  const auto branch_count = static_cast<std::ptrdiff_t>(branches);
+  numcore::DealOut(threads, branch_count, [&](std::ptrdiff_t b, int worker) {
+    short* s = walk.get() + (worker + 1) * stride;
+    BranchSearch search(table, s, s + m, winners.get() + b * m);
+    search.Run(starts.get() + b * m, level);
+    best[b] = search.best();
+  });
 
   std::size_t chosen = 0;
   for (std::size_t b = 1; b < branches; ++b)

@@ -2,12 +2,11 @@
 // the pooled two-proportion z over every table with the observed column
 // totals, maximised over a common success probability π.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "enumtest/enumtest.hpp"
+#include "numcore/parallel.hpp"
 #include "numcore/ranking.hpp"
 #include "numcore/tie_tolerance.hpp"
 
@@ -59,7 +58,8 @@ double BarnardTailProbability(double n1, double n2, double z0, double pi,
 
 namespace {
 
-int Threads();
+// Threads for a large table: the hardware's count, at most 8.
+int Threads() { return numcore::WorkerThreads(8); }
 
 // Largest number of tables whose mask and terms are kept.
 constexpr double kMaxKeptTables = 1 << 24;
@@ -233,20 +233,11 @@ class TailAtPi {
       rows(0, rows_);
       return;
     }
-    std::atomic<int> next{0};
     constexpr int kBlock = 16;
-    auto work = [&] {
-      for (int b = next.fetch_add(kBlock); b < rows_; b = next.fetch_add(kBlock))
-        rows(b, std::min(rows_, b + kBlock));
-    };
-    std::vector<std::thread> pool;
-    try {
-      for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    } catch (...) {
-      // Fewer threads: those started and this one share the rows.
-    }
-    work();
-    for (auto& th : pool) th.join();
+    numcore::DealOut(threads, (rows_ + kBlock - 1) / kBlock, [&](std::ptrdiff_t block, int) {
+      const int from = static_cast<int>(block) * kBlock;
+      rows(from, std::min(rows_, from + kBlock));
+    });
   }
 
   double n1_, n2_, z0_;
@@ -264,40 +255,21 @@ class TailAtPi {
   double lfN1_ = 0, lfN2_ = 0;
 };
 
-int Threads() {
-  return static_cast<int>(std::min(std::max(1u, std::thread::hardware_concurrency()), 8u));
-}
-
 // tail.Serial at every π of the list, the π dealt to threads one at a time.
 void SerialTails(const TailAtPi& tail, const std::vector<double>& pis, std::vector<double>& out) {
   out.assign(pis.size(), 0);
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t k = next++; k < pis.size(); k = next++) out[k] = tail.Serial(pis[k]);
-  };
-  std::vector<std::thread> pool;
-  try {
-    for (int t = 1; t < Threads() && tail.Large(); ++t) pool.emplace_back(work);
-  } catch (...) {
-    // Fewer threads: those started and this one share the list.
-  }
-  work();
-  for (auto& th : pool) th.join();
+  numcore::DealOut(tail.Large() ? Threads() : 1, static_cast<std::ptrdiff_t>(pis.size()),
+                   [&](std::ptrdiff_t k, int) { out[k] = tail.Serial(pis[k]); });
 }
 
 // Central difference of the tail probability around π (unscaled).
 double BarnardSlope(TailAtPi& tail, double pi, double h) {
   if (!tail.Large()) return tail(pi + h) - tail(pi - h);
   // The two tails at once, each summed serially by its own thread.
-  double below = 0;
-  std::thread other;
-  try {
-    other = std::thread([&] { below = tail.Serial(pi - h); });
-  } catch (...) {
-    below = tail.Serial(pi - h);  // no thread: one after the other
-  }
-  const double above = tail.Serial(pi + h);
-  if (other.joinable()) other.join();
+  double above = 0, below = 0;
+  numcore::DealOut(2, 2, [&](std::ptrdiff_t k, int) {
+    (k == 0 ? above : below) = tail.Serial(k == 0 ? pi + h : pi - h);
+  });
   return above - below;
 }
 

@@ -1,15 +1,14 @@
 // Fast counts of the k-element subsets whose sum does not exceed a bound,
 // each the count CountSubsetSums gives by visiting every subset.
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <new>
 #include <cmath>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "enumtest/enumtest.hpp"
+#include "numcore/parallel.hpp"
 
 namespace enumtest {
 
@@ -147,28 +146,13 @@ class FastCounter {
     // The first choice i0 = 0 … n − k, dealt to threads one subtree at a
     // time; the counts are whole numbers, so their order of addition is free.
     const int first = n_ - k_ + 1;
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     // Threads pay off only for a large enumeration.
     const bool large = Binomial(n_, k_) >= (std::uint64_t{1} << 22);
-    const int threads = large ? static_cast<int>(std::min<unsigned>(
-                                    std::min(hardware, 8u), static_cast<unsigned>(first)))
-                              : 1;
+    const int threads = large ? std::min(numcore::WorkerThreads(8), first) : 1;
     std::vector<std::uint64_t> counts(static_cast<std::size_t>(threads), 0);
-    std::atomic<int> next{0};
-    auto work = [&](int t) {
-      std::uint64_t c = 0;
-      for (int i = next++; i < first; i = next++)
-        c = SaturatingAdd(c, Node(1, i, 0 + pool_[i]));
-      counts[t] = c;
-    };
-    std::vector<std::thread> pool;
-    try {
-      for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
-    } catch (...) {
-      // Fewer threads: the ones started and this one share the subtrees.
-    }
-    work(0);
-    for (auto& th : pool) th.join();
+    numcore::DealOut(threads, first, [&](std::ptrdiff_t i, int worker) {
+      counts[worker] = SaturatingAdd(counts[worker], Node(1, static_cast<int>(i), 0 + pool_[i]));
+    });
     std::uint64_t total = 0;
     for (std::uint64_t c : counts) total = SaturatingAdd(total, c);
     return total;

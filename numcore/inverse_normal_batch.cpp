@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "numcore/bisection.hpp"
 #include "numcore/gamma_beta.hpp"
+#include "numcore/parallel.hpp"
 
 namespace numcore {
 
@@ -58,28 +58,19 @@ void Range(const double* numerator, std::ptrdiff_t from, std::ptrdiff_t to, doub
 void NormalQuantilesOfRatios(const double* numerator, std::ptrdiff_t count, double denominator,
                            double* q) {
   constexpr std::ptrdiff_t kPerThread = 2048;
-  const std::ptrdiff_t hardware = std::max(1u, std::thread::hardware_concurrency());
-  const std::ptrdiff_t threads = std::min<std::ptrdiff_t>(std::min<std::ptrdiff_t>(hardware, 16),
-                                                          (count + kPerThread - 1) / kPerThread);
+  const std::ptrdiff_t threads =
+      std::min<std::ptrdiff_t>(WorkerThreads(16), (count + kPerThread - 1) / kPerThread);
   if (threads <= 1) {
     Range(numerator, 0, count, denominator, q);
     return;
   }
-  std::vector<std::thread> pool;
-  pool.reserve(static_cast<std::size_t>(threads - 1));
+  // One block of the quantiles a thread; a block whose thread cannot be
+  // started is done on this one.
   const std::ptrdiff_t block = (count + threads - 1) / threads;
-  try {
-    for (std::ptrdiff_t t = 1; t < threads; ++t) {
-      const std::ptrdiff_t from = std::min(count, t * block);
-      const std::ptrdiff_t to = std::min(count, from + block);
-      pool.emplace_back(Range, numerator, from, to, denominator, q);
-    }
-  } catch (...) {
-    for (auto& th : pool) th.join();
-    throw;
-  }
-  Range(numerator, 0, std::min(count, block), denominator, q);
-  for (auto& th : pool) th.join();
+  RunOnThreads(static_cast<int>(threads), [&](int t, int) {
+    const std::ptrdiff_t from = std::min(count, t * block);
+    Range(numerator, from, std::min(count, from + block), denominator, q);
+  });
 }
 
 }  // namespace numcore

@@ -10,7 +10,8 @@ namespace numcore {
 // i = 0 … count−1, numerator ascending.  Consecutive targets share the first
 // steps of their bisections, whose evaluations are reused, and long lists
 // are split among threads; each quantile is computed exactly as alone.
-// May throw std::bad_alloc or std::system_error (threads).
+// Throws nothing: a block whose thread cannot be started is done on the
+// calling thread.
 void NormalQuantilesOfRatios(const double* numerator, std::ptrdiff_t count, double denominator,
                            double* q);
 
