@@ -2,7 +2,6 @@
 // the same final array and the same permutation (or partner array), bit for
 // bit, on generated inputs full of ties, NaN, signed zeros and infinities.
 #include "numcore/ranking.hpp"
-#include "numcore/tests/same_bits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +11,8 @@
 #include <random>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define STATSUITE_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STATSUITE_SLOW_BUILD 1
-#endif
-#endif
+#include "numcore/tests/same_bits.hpp"
+#include "numcore/tests/slow_build.hpp"
 
 namespace {
 
