@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <type_traits>
 
 #include "numcore/double_pair.hpp"
 #include "numcore/matrix.hpp"
@@ -93,6 +94,38 @@ class ColumnMaxima {
     mag_[k] = m;
   }
 
+  // Offer for a column k < p (both rows below its diagonal).
+  void OfferBoth(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
+    std::ptrdiff_t at = row_[k];
+    double m = mag_[k];
+    if (at == p || at == q) {
+      Offer(k, p, vp, q, vq);
+      return;
+    }
+    Take(std::fabs(vp), p, &m, &at);
+    Take(std::fabs(vq), q, &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
+  }
+
+  // Offer for a column p < k < q (only row q below its diagonal).
+  void OfferLater(std::ptrdiff_t k, std::ptrdiff_t q, double vq) {
+    std::ptrdiff_t at = row_[k];
+    double m = mag_[k];
+    const double mag = std::fabs(vq);
+    if (at == q) {
+      if (!(mag >= m)) {
+        Rescan(k);
+        return;
+      }
+      mag_[k] = mag;
+      return;
+    }
+    Take(mag, q, &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
+  }
+
   // The first maximum of the non-NaN magnitudes of column i below the
   // diagonal: their largest value, then the first row that holds it.
   void Rescan(std::ptrdiff_t i) {
@@ -118,11 +151,19 @@ class ColumnMaxima {
       m2 = m3 > m2 ? m3 : m2;
       best = m2 > m0 ? m2 : m0;
     }
-    if (best < 0) {  // every entry NaN
+    Found(i, best);
+  }
+
+  // Column i's cache from the largest non-NaN magnitude below its diagonal
+  // (−1 when every entry is NaN): the first row that holds it.
+  void Found(std::ptrdiff_t i, double best) {
+    if (i + 1 >= n_) return;
+    if (best < 0) {
       row_[i] = -1;
       mag_[i] = -1;
       return;
     }
+    const double* column = A_ + At(0, i, n_);
     std::ptrdiff_t j = i + 1;
     while (std::fabs(column[j]) != best) ++j;
     row_[i] = j;
@@ -215,7 +256,11 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
     const double aqp = paired[p] || paired[q] ? a : A[At(q, p, N)];
     double removed = 0, added = 0, removedRows = 0;
     const DoublePair cc = {c, c}, ss = {s, s}, ms = {-s, -s};
-    const auto rotate = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+    // The largest new magnitudes of columns p and q below their diagonals
+    // (rows after p, rows after q) are gathered on the way for the cache;
+    // a comparison with NaN keeps the maximum, as the cache's scan does.
+    DoublePair maxp = {-1.0, -1.0}, maxq = maxp;
+    const auto rotate = [&](std::ptrdiff_t from, std::ptrdiff_t to, auto below_p, auto below_q) {
       std::ptrdiff_t k = from;
       DoublePair old2 = {0.0, 0.0}, new2 = old2;
       for (; k + 2 <= to; k += 2) {
@@ -226,6 +271,14 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
         StorePair(colq + k, wkq);
         old2 += akp * akp + akq * akq;
         new2 += wkp * wkp + wkq * wkq;
+        if constexpr (below_p) {
+          const DoublePair mag = AbsPair(wkp);
+          maxp = mag > maxp ? mag : maxp;
+        }
+        if constexpr (below_q) {
+          const DoublePair mag = AbsPair(wkq);
+          maxq = mag > maxq ? mag : maxq;
+        }
       }
       removed += old2[0] + old2[1];
       added += new2[0] + new2[1];
@@ -238,12 +291,14 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
         colq[k] = wkq;
         removed += akp * akp + akq * akq;
         added += wkp * wkp + wkq * wkq;
+        if constexpr (below_p) maxp[0] = std::fabs(wkp) > maxp[0] ? std::fabs(wkp) : maxp[0];
+        if constexpr (below_q) maxq[0] = std::fabs(wkq) > maxq[0] ? std::fabs(wkq) : maxq[0];
       }
     };
     if (paired[p] && paired[q]) {
-      rotate(0, p);
-      rotate(p + 1, q);
-      rotate(q + 1, N);
+      rotate(0, p, std::false_type{}, std::false_type{});
+      rotate(p + 1, q, std::true_type{}, std::false_type{});
+      rotate(q + 1, N, std::true_type{}, std::true_type{});
       removedRows = removed;  // the rows held the same values
     } else {
       for (std::ptrdiff_t k = 0; k < N; ++k) {
@@ -251,15 +306,27 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
         const double rp = A[At(p, k, N)], rq = A[At(q, k, N)];
         removedRows += rp * rp + rq * rq;
       }
-      rotate(0, p);
-      rotate(p + 1, q);
-      rotate(q + 1, N);
+      rotate(0, p, std::false_type{}, std::false_type{});
+      rotate(p + 1, q, std::true_type{}, std::false_type{});
+      rotate(q + 1, N, std::true_type{}, std::true_type{});
     }
-    for (std::ptrdiff_t k = 0; k < N; ++k) {
-      if (k == p || k == q) continue;
-      A[At(p, k, N)] = colp[k];
-      A[At(q, k, N)] = colq[k];
-      cache.Offer(k, p, colp[k], q, colq[k]);
+    // Columns after q hold no row p or q below their diagonal: their cache
+    // stays as it is.
+    double* rowp = A + p;
+    double* rowq = A + q;
+    for (std::ptrdiff_t k = 0; k < p; ++k) {
+      rowp[k * N] = colp[k];
+      rowq[k * N] = colq[k];
+      cache.OfferBoth(k, p, colp[k], q, colq[k]);
+    }
+    for (std::ptrdiff_t k = p + 1; k < q; ++k) {
+      rowp[k * N] = colp[k];
+      rowq[k * N] = colq[k];
+      cache.OfferLater(k, q, colq[k]);
+    }
+    for (std::ptrdiff_t k = q + 1; k < N; ++k) {
+      rowp[k * N] = colp[k];
+      rowq[k * N] = colq[k];
     }
     A[At(p, p, N)] = c2 * app + 2.0 * a * c * s + s2 * aqq;
     A[At(q, q, N)] = s2 * app - 2.0 * a * c * s + c2 * aqq;
@@ -267,8 +334,13 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
     A[At(q, p, N)] = apq;
     A[At(p, q, N)] = apq;
     paired[p] = paired[q] = true;
-    cache.Rescan(p);
-    cache.Rescan(q);
+    {
+      const double mp = maxp[1] > maxp[0] ? maxp[1] : maxp[0];
+      const double mq = maxq[1] > maxq[0] ? maxq[1] : maxq[0];
+      const double mpq = std::fabs(apq);
+      cache.Found(p, mpq > mp ? mpq : mp);
+      cache.Found(q, mq);
+    }
     removed += removedRows + a * a + aqp * aqp;
     added = 2.0 * (added + apq * apq);
 
