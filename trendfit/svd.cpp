@@ -18,6 +18,7 @@
 #include "numcore/boundary.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
+#include "numcore/product.hpp"
 #include "statsuite/trendfit.h"
 #include "trendfit/decompositions.hpp"
 
@@ -127,10 +128,13 @@ short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S,
 short SingularValueDecomposition(const double* A, short m, short n, double* U, double* S,
                                  double* V) {
   const std::ptrdiff_t nn = static_cast<std::ptrdiff_t>(n) * n;
-  std::vector<double> P(nn), Q(nn);
+  std::vector<double> P(nn), Q(nn), T(static_cast<std::ptrdiff_t>(m > n ? m : n) * n);
 
-  // S = AᵀA and its eigen-decomposition.
-  numcore::MatMulTransA(A, A, S, n, m, n);
+  // S = AᵀA (from Aᵀ by columns, each sum as MatMulTransA forms it) and its
+  // eigen-decomposition.
+  for (std::ptrdiff_t j = 0; j < n; ++j)
+    for (std::ptrdiff_t i = 0; i < m; ++i) T[j + i * n] = A[i + j * m];
+  numcore::MatMulByColumns(T.data(), A, S, n, m, n);
   double trace = 0;
   for (short i = 0; i < n; ++i) trace += S[numcore::At(i, i, n)];
   short rotations = 0;
@@ -157,11 +161,13 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
     if (status != 0) return status;
   }
 
-  // U = A·(S·Vᵀ)⁻¹.
-  numcore::MatMulTransB(S, V, P.data(), n, n, n);
+  // U = A·(S·Vᵀ)⁻¹, S·Vᵀ from Vᵀ by columns.
+  for (std::ptrdiff_t j = 0; j < n; ++j)
+    for (std::ptrdiff_t i = 0; i < n; ++i) T[j + i * n] = V[i + j * n];
+  numcore::MatMulByColumns(S, T.data(), P.data(), n, n, n);
   short status = numcore::MatInvertCopy(P.data(), Q.data(), n);
   if (status == 0 && numcore::AnyNonFinite(Q.data(), nn)) status = numcore::kDomain;  // overflowed
-  numcore::MatMul(A, Q.data(), U, m, n, n);
+  numcore::MatMulByColumns(A, Q.data(), U, m, n, n);
   return status;
 }
 
