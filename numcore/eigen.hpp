@@ -53,7 +53,7 @@ double OffDiagonalSquares(const double* A, I n) {
 // ties), rescanning only when its cached row was p or q.
 class ColumnMaxima {
  public:
-  ColumnMaxima(const double* A, std::ptrdiff_t n, std::ptrdiff_t* rows, double* mags)
+  ColumnMaxima(const double* A, std::ptrdiff_t n, double* rows, double* mags)
       : A_(A), n_(n), row_(rows), mag_(mags) {
     for (std::ptrdiff_t i = 0; i + 1 < n; ++i) Rescan(i);
   }
@@ -69,7 +69,7 @@ class ColumnMaxima {
     std::ptrdiff_t i = 0;
     while (mag_[i] != largest) ++i;
     *p = i;
-    *q = row_[i];
+    *q = static_cast<std::ptrdiff_t>(row_[i]);
   }
 
   // Column k (k ≠ p, q) after its entries in rows p and q became vp and vq.
@@ -78,7 +78,7 @@ class ColumnMaxima {
   // shrank makes the column rescan.
   void Offer(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
     if (k + 1 >= n_) return;
-    std::ptrdiff_t at = row_[k];
+    double at = row_[k];
     double m = mag_[k];
     if (at == p || at == q) {
       const double mag = std::fabs(at == p ? vp : vq);
@@ -88,29 +88,61 @@ class ColumnMaxima {
       }
       m = mag;
     }
-    if (p > k) Take(std::fabs(vp), p, &m, &at);
-    if (q > k) Take(std::fabs(vq), q, &m, &at);
+    if (p > k) Take(std::fabs(vp), static_cast<double>(p), &m, &at);
+    if (q > k) Take(std::fabs(vq), static_cast<double>(q), &m, &at);
     row_[k] = at;
     mag_[k] = m;
   }
 
   // Offer for a column k < p (both rows below its diagonal).
   void OfferBoth(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
-    std::ptrdiff_t at = row_[k];
+    double at = row_[k];
     double m = mag_[k];
     if (at == p || at == q) {
       Offer(k, p, vp, q, vq);
       return;
     }
-    Take(std::fabs(vp), p, &m, &at);
-    Take(std::fabs(vq), q, &m, &at);
+    Take(std::fabs(vp), static_cast<double>(p), &m, &at);
+    Take(std::fabs(vq), static_cast<double>(q), &m, &at);
     row_[k] = at;
     mag_[k] = m;
   }
 
+  // OfferBoth for every column k < p, whose entries in rows p and q are
+  // colp[k] and colq[k], two columns at a time: a cached maximum in row p or
+  // q takes its new magnitude when that did not shrink (the pair goes
+  // through OfferBoth, which rescans, when one did).
+  void OfferBefore(std::ptrdiff_t p, const double* colp, std::ptrdiff_t q, const double* colq) {
+    const double rp = static_cast<double>(p), rq = static_cast<double>(q);
+    const DoublePair pp = {rp, rp}, qq = {rq, rq};
+    std::ptrdiff_t k = 0;
+    for (; k + 2 <= p; k += 2) {
+      DoublePair at = LoadPair(row_ + k), m = LoadPair(mag_ + k);
+      const DoublePair ap = AbsPair(LoadPair(colp + k)), aq = AbsPair(LoadPair(colq + k));
+      const auto atp = at == pp, atq = at == qq;
+      const DoublePair renewed = atp ? ap : aq;
+      const auto shrunk = (atp | atq) & ~(renewed >= m);
+      if (shrunk[0] | shrunk[1]) {
+        OfferBoth(k, p, colp[k], q, colq[k]);
+        OfferBoth(k + 1, p, colp[k + 1], q, colq[k + 1]);
+        continue;
+      }
+      m = atp | atq ? renewed : m;
+      const auto takep = (ap > m) | ((ap == m) & (pp < at));
+      m = takep ? ap : m;
+      at = takep ? pp : at;
+      const auto takeq = (aq > m) | ((aq == m) & (qq < at));
+      m = takeq ? aq : m;
+      at = takeq ? qq : at;
+      StorePair(row_ + k, at);
+      StorePair(mag_ + k, m);
+    }
+    for (; k < p; ++k) OfferBoth(k, p, colp[k], q, colq[k]);
+  }
+
   // Offer for a column p < k < q (only row q below its diagonal).
   void OfferLater(std::ptrdiff_t k, std::ptrdiff_t q, double vq) {
-    std::ptrdiff_t at = row_[k];
+    double at = row_[k];
     double m = mag_[k];
     const double mag = std::fabs(vq);
     if (at == q) {
@@ -121,7 +153,7 @@ class ColumnMaxima {
       mag_[k] = mag;
       return;
     }
-    Take(mag, q, &m, &at);
+    Take(mag, static_cast<double>(q), &m, &at);
     row_[k] = at;
     mag_[k] = m;
   }
@@ -159,14 +191,14 @@ class ColumnMaxima {
   void Found(std::ptrdiff_t i, double best) {
     if (i + 1 >= n_) return;
     if (best < 0) {
-      row_[i] = -1;
+      row_[i] = -1.0;
       mag_[i] = -1;
       return;
     }
     const double* column = A_ + At(0, i, n_);
     std::ptrdiff_t j = i + 1;
     while (std::fabs(column[j]) != best) ++j;
-    row_[i] = j;
+    row_[i] = static_cast<double>(j);
     mag_[i] = best;
   }
 
@@ -186,7 +218,7 @@ class ColumnMaxima {
   // The entry of row r with magnitude mag against the maximum m at row at:
   // a larger one, or an equal one from an earlier row, takes its place
   // (a NaN never does; m = −1 with at = −1 means none yet).
-  static void Take(double mag, std::ptrdiff_t r, double* m, std::ptrdiff_t* at) {
+  static void Take(double mag, double r, double* m, double* at) {
     const bool take = mag > *m || (mag == *m && r < *at);
     *at = take ? r : *at;
     *m = take ? mag : *m;
@@ -194,7 +226,7 @@ class ColumnMaxima {
 
   const double* A_;
   std::ptrdiff_t n_;
-  std::ptrdiff_t* row_;
+  double* row_;  // rows as exact doubles, for paired comparisons
   double* mag_;
 };
 
@@ -213,7 +245,7 @@ class ColumnMaxima {
 template <class I>
 I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long limit) {
   const std::ptrdiff_t N = n;
-  std::ptrdiff_t rows[kPivotCacheMax];
+  double rows[kPivotCacheMax];
   double mags[kPivotCacheMax];
   bool paired[kPivotCacheMax];  // row i equals column i off the diagonal
   ColumnMaxima cache(A, N, rows, mags);
@@ -317,8 +349,8 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
     for (std::ptrdiff_t k = 0; k < p; ++k) {
       rowp[k * N] = colp[k];
       rowq[k * N] = colq[k];
-      cache.OfferBoth(k, p, colp[k], q, colq[k]);
     }
+    cache.OfferBefore(p, colp, q, colq);
     for (std::ptrdiff_t k = p + 1; k < q; ++k) {
       rowp[k * N] = colp[k];
       rowq[k * N] = colq[k];

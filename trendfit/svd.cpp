@@ -72,6 +72,20 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V) {
   double total = 0;
   for (double w : W) total += w * w;
   const double negligible = kEpsilon * kEpsilon * total;
+  // A column's sum of squares is formed again only after a rotation has
+  // changed the column: an unchanged column gives the same sum, bit for bit.
+  std::vector<double> squares_of(n);
+  std::vector<char> current(n, 0);
+  const auto squares = [&](short j) {
+    if (!current[j]) {
+      const double* w = W.data() + j * rows;
+      double sum = 0;
+      for (std::ptrdiff_t i = 0; i < rows; ++i) sum += w[i] * w[i];
+      squares_of[j] = sum;
+      current[j] = 1;
+    }
+    return squares_of[j];
+  };
   bool converged = false;
   for (int sweep = 0; sweep < kSweeps && !converged; ++sweep) {
     converged = true;
@@ -79,15 +93,13 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V) {
       for (short q = static_cast<short>(p + 1); q < n; ++q) {
         double* wp = W.data() + p * rows;
         double* wq = W.data() + q * rows;
-        double alpha = 0, beta = 0, gamma = 0;
-        for (std::ptrdiff_t i = 0; i < rows; ++i) {
-          alpha += wp[i] * wp[i];
-          beta += wq[i] * wq[i];
-          gamma += wp[i] * wq[i];
-        }
+        const double alpha = squares(p), beta = squares(q);
         if (alpha <= negligible || beta <= negligible) continue;
+        double gamma = 0;
+        for (std::ptrdiff_t i = 0; i < rows; ++i) gamma += wp[i] * wq[i];
         if (!(std::fabs(gamma) > tolerance * std::sqrt(alpha) * std::sqrt(beta))) continue;
         converged = false;
+        current[p] = current[q] = 0;
         const double zeta = (beta - alpha) / (2 * gamma);
         const double t = (zeta >= 0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::hypot(1.0, zeta));
         const double c = 1 / std::hypot(1.0, t), s = c * t;
