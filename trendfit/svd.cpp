@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "numcore/boundary.hpp"
+#include "numcore/double_pair.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/product.hpp"
@@ -86,35 +87,99 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V) {
     }
     return squares_of[j];
   };
+  // The product of column p with a later column: formed with the rotation
+  // that last changed column p (the next column's, in the same loop), or,
+  // after a pair left unrotated, for the next few columns side by side, each
+  // sum in its own order.  Column p stays as it is until its next rotation.
+  constexpr short kAhead = 4;
+  double ahead[kAhead];
+  short ahead_from = 0, ahead_count = 0;
+  bool rotated_last = true;
+  const auto product = [&](short p, short q) {
+    if (q < ahead_from || q >= ahead_from + ahead_count) {
+      const double* wp = W.data() + p * rows;
+      const short count = rotated_last ? 1 : static_cast<short>(n - q < kAhead ? n - q : kAhead);
+      if (count == kAhead) {
+        const double *w0 = W.data() + q * rows, *w1 = w0 + rows, *w2 = w1 + rows, *w3 = w2 + rows;
+        double g0 = 0, g1 = 0, g2 = 0, g3 = 0;
+        for (std::ptrdiff_t i = 0; i < rows; ++i) {
+          g0 += wp[i] * w0[i];
+          g1 += wp[i] * w1[i];
+          g2 += wp[i] * w2[i];
+          g3 += wp[i] * w3[i];
+        }
+        ahead[0] = g0, ahead[1] = g1, ahead[2] = g2, ahead[3] = g3;
+      } else {
+        for (short t = 0; t < count; ++t) {
+          const double* w = W.data() + (q + t) * rows;
+          double g = 0;
+          for (std::ptrdiff_t i = 0; i < rows; ++i) g += wp[i] * w[i];
+          ahead[t] = g;
+        }
+      }
+      ahead_from = q;
+      ahead_count = count;
+    }
+    return ahead[q - ahead_from];
+  };
   bool converged = false;
   for (int sweep = 0; sweep < kSweeps && !converged; ++sweep) {
     converged = true;
     for (short p = 0; p + 1 < n; ++p) {
+      ahead_count = 0;
+      rotated_last = true;
       for (short q = static_cast<short>(p + 1); q < n; ++q) {
         double* wp = W.data() + p * rows;
         double* wq = W.data() + q * rows;
         const double alpha = squares(p), beta = squares(q);
         if (alpha <= negligible || beta <= negligible) continue;
-        double gamma = 0;
-        for (std::ptrdiff_t i = 0; i < rows; ++i) gamma += wp[i] * wq[i];
-        if (!(std::fabs(gamma) > tolerance * std::sqrt(alpha) * std::sqrt(beta))) continue;
+        const double gamma = product(p, q);
+        if (!(std::fabs(gamma) > tolerance * std::sqrt(alpha) * std::sqrt(beta))) {
+          rotated_last = false;
+          continue;
+        }
         converged = false;
+        rotated_last = true;
         current[p] = current[q] = 0;
         const double zeta = (beta - alpha) / (2 * gamma);
         const double t = (zeta >= 0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::hypot(1.0, zeta));
         const double c = 1 / std::hypot(1.0, t), s = c * t;
-        for (std::ptrdiff_t i = 0; i < rows; ++i) {
-          const double x = wp[i], y = wq[i];
-          wp[i] = c * x - s * y;
-          wq[i] = s * x + c * y;
+        const numcore::detail::DoublePair cc = {c, c}, ss = {s, s};
+        // Both rotations two rows at a time (each lane rounds as the scalar
+        // expression does).
+        const auto rotate = [&](double* x, double* y, std::ptrdiff_t count, const double* next) {
+          using numcore::detail::LoadPair;
+          using numcore::detail::StorePair;
+          double g = 0;
+          std::ptrdiff_t i = 0;
+          for (; i + 2 <= count; i += 2) {
+            const numcore::detail::DoublePair a = LoadPair(x + i), b = LoadPair(y + i);
+            const numcore::detail::DoublePair u = cc * a - ss * b;
+            StorePair(x + i, u);
+            StorePair(y + i, ss * a + cc * b);
+            if (next) {
+              g += u[0] * next[i];
+              g += u[1] * next[i + 1];
+            }
+          }
+          for (; i < count; ++i) {
+            const double a = x[i], b = y[i];
+            x[i] = c * a - s * b;
+            y[i] = s * a + c * b;
+            if (next) g += x[i] * next[i];
+          }
+          return g;
+        };
+        if (q + 1 < n) {
+          ahead[0] = rotate(wp, wq, rows, wq + rows);
+          ahead_from = static_cast<short>(q + 1);
+          ahead_count = 1;
+        } else {
+          rotate(wp, wq, rows, nullptr);
+          ahead_count = 0;
         }
-        double* vp = V + p * static_cast<std::ptrdiff_t>(n);
-        double* vq = V + q * static_cast<std::ptrdiff_t>(n);
-        for (short i = 0; i < n; ++i) {
-          const double x = vp[i], y = vq[i];
-          vp[i] = c * x - s * y;
-          vq[i] = s * x + c * y;
-        }
+        rotate(V + p * static_cast<std::ptrdiff_t>(n), V + q * static_cast<std::ptrdiff_t>(n), n,
+               nullptr);
       }
     }
   }
