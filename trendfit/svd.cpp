@@ -10,6 +10,7 @@
 // one-sided Jacobi rotations of A itself, which determine every σ to a few
 // ε·σ₀ whatever the conditioning.  U is formed the same way in both cases.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -19,6 +20,7 @@
 #include "numcore/double_pair.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
+#include "numcore/parallel.hpp"
 #include "numcore/product.hpp"
 #include "statsuite/trendfit.h"
 #include "trendfit/decompositions.hpp"
@@ -64,7 +66,8 @@ bool EigenRouteReliable(const double* D, short m, short n, double trace) {
 // σ_j = ‖w_j‖ in decreasing order (the first of equal ones first) on the
 // diagonal of S, zeros off it, and the rotations' product, its columns
 // sorted with σ, to V.  kNoConvergence after kSweeps sweeps.
-short OneSidedJacobi(const double* A, short m, short n, double* S, double* V) {
+short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
+                     const std::atomic<bool>* stop = nullptr) {
   constexpr int kSweeps = 80;
   const std::ptrdiff_t rows = m;
   std::vector<double> W(A, A + rows * n), sigma(n);
@@ -126,6 +129,7 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V) {
   for (int sweep = 0; sweep < kSweeps && !converged; ++sweep) {
     converged = true;
     for (short p = 0; p + 1 < n; ++p) {
+      if (stop && stop->load(std::memory_order_relaxed)) return numcore::kNoConvergence;
       ahead_count = 0;
       rotated_last = true;
       for (short q = static_cast<short>(p + 1); q < n; ++q) {
@@ -214,11 +218,39 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
   numcore::MatMulByColumns(T.data(), A, S, n, m, n);
   double trace = 0;
   for (short i = 0; i < n; ++i) trace += S[numcore::At(i, i, n)];
-  short rotations = 0;
-  const short eigen_status = numcore::JacobiEigen(S, n, 1.0e-6, &rotations, V);
+  // Large matrices start the rotations of A on a second thread beside the
+  // eigen-decomposition, into their own S and V, and stop them once the
+  // eigenvalues prove reliable; where they do not, the rotations' results
+  // are taken as if they had run afterwards.
+  constexpr short kThreadedOrder = 24;
+  const bool beside = n >= kThreadedOrder && numcore::WorkerThreads(2) == 2;
+  std::vector<double> S2(beside ? nn : 0), V2(beside ? nn : 0);
+  std::atomic<bool> stop{false};
+  short eigen_status = 0, side_status = 0;
+  bool reliable = false, side_failed = false;
+  const auto work = [&](int which, int stride) {
+    for (; which < 2; which += stride) {
+      if (which == 0) {
+        short rotations = 0;
+        eigen_status = numcore::JacobiEigen(S, n, 1.0e-6, &rotations, V);
+        reliable = eigen_status == 0 && EigenRouteReliable(S, m, n, trace);
+        if (eigen_status != 0 || reliable) stop.store(true, std::memory_order_relaxed);
+      } else if (beside) {
+        try {
+          side_status = OneSidedJacobi(A, m, n, S2.data(), V2.data(), &stop);
+        } catch (...) {  // std::bad_alloc: the rotations run again below
+          side_failed = true;
+        }
+      }
+    }
+  };
+  if (beside)
+    numcore::RunOnThreads(2, work);
+  else
+    work(0, 2);
   if (eigen_status != 0) return eigen_status;
 
-  if (EigenRouteReliable(S, m, n, trace)) {
+  if (reliable) {
     // Eigenvalues to the front of S, sorted decreasing with the columns of
     // V, then back onto the diagonal; column 0 below the diagonal ends zero.
     for (short i = 1; i < n; ++i) S[i] = S[static_cast<std::ptrdiff_t>(i) * (n + 1)];
@@ -233,6 +265,11 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
       double& d = S[static_cast<std::ptrdiff_t>(i) * (n + 1)];
       d = d < 0.0 ? 0.0 : std::sqrt(d);
     }
+  } else if (beside && !side_failed) {
+    // As OneSidedJacobi leaves them: V always, S on success.
+    std::copy(V2.begin(), V2.end(), V);
+    if (side_status != 0) return side_status;
+    std::copy(S2.begin(), S2.end(), S);
   } else {
     const short status = OneSidedJacobi(A, m, n, S, V);
     if (status != 0) return status;
