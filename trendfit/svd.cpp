@@ -32,33 +32,6 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // The accuracy every singular value must reach, relative to σ₀.
 constexpr double kSingularValueAccuracy = 1e-12;
 
-// Whether the eigenvalues on the diagonal of the decomposed D (n x n, AᵀA
-// after the rotations) give every singular value to kSingularValueAccuracy
-// ·σ₀.  Each eigenvalue's error is bounded by the residual off-diagonal
-// part E (‖E‖ by Weyl, or ‖E‖²/(gap − ‖E‖) for an eigenvalue isolated by
-// more than 2‖E‖) plus the rounding of forming AᵀA and of the rotations,
-// (m + 8n)·ε·‖A‖²_F.
-bool EigenRouteReliable(const double* D, short m, short n, double trace) {
-  const double off = numcore::OffDiagonalNorm(D, n);
-  const double rounding = (m + 8.0 * n) * kEpsilon * trace;
-  double largest = 0;
-  for (short i = 0; i < n; ++i) largest = std::max(largest, D[numcore::At(i, i, n)]);
-  const double limit = kSingularValueAccuracy * std::sqrt(largest);
-  for (short i = 0; i < n; ++i) {
-    const double d = D[numcore::At(i, i, n)];
-    double gap = std::numeric_limits<double>::infinity();
-    for (short j = 0; j < n; ++j)
-      if (j != i) gap = std::min(gap, std::fabs(d - D[numcore::At(j, j, n)]));
-    const double residual = gap > 2 * off ? std::min(off, off * off / (gap - off)) : off;
-    const double e = residual + rounding;
-    const double s = std::sqrt(std::max(d, 0.0));
-    const double error =
-        std::max(std::sqrt(std::max(d + e, 0.0)) - s, s - std::sqrt(std::max(d - e, 0.0)));
-    if (!(error <= limit)) return false;
-  }
-  return true;
-}
-
 // Right singular vectors and singular values of A (m x n) by one-sided
 // Jacobi rotations of a copy W of A: pairs of columns are rotated until
 // every pair is orthogonal to m·ε of the product of their norms; a column
@@ -201,6 +174,33 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
 }
 
 }  // namespace
+
+// Whether the eigenvalues on the diagonal of the decomposed D (n x n, AᵀA
+// after the rotations) give every singular value to kSingularValueAccuracy
+// ·σ₀.  Each eigenvalue's error is bounded by the residual off-diagonal
+// part E (‖E‖ by Weyl, or ‖E‖²/(gap − ‖E‖) for an eigenvalue isolated by
+// more than 2‖E‖) plus the rounding of forming AᵀA and of the rotations,
+// (m + 8n)·ε·‖A‖²_F.
+bool EigenRouteReliable(const double* D, short m, short n, double trace) {
+  const double off = numcore::OffDiagonalNorm(D, n);
+  const double rounding = (m + 8.0 * n) * kEpsilon * trace;
+  double largest = 0;
+  for (short i = 0; i < n; ++i) largest = std::max(largest, D[numcore::At(i, i, n)]);
+  const double limit = kSingularValueAccuracy * std::sqrt(largest);
+  for (short i = 0; i < n; ++i) {
+    const double d = D[numcore::At(i, i, n)];
+    double gap = std::numeric_limits<double>::infinity();
+    for (short j = 0; j < n; ++j)
+      if (j != i) gap = std::min(gap, std::fabs(d - D[numcore::At(j, j, n)]));
+    const double residual = gap > 2 * off ? std::min(off, off * off / (gap - off)) : off;
+    const double e = residual + rounding;
+    const double s = std::sqrt(std::max(d, 0.0));
+    const double error =
+        std::max(std::sqrt(std::max(d + e, 0.0)) - s, s - std::sqrt(std::max(d - e, 0.0)));
+    if (!(error <= limit)) return false;
+  }
+  return true;
+}
 
 short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S, double* V) {
   return OneSidedJacobi(A, m, n, S, V);

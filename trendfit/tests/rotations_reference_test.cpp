@@ -12,71 +12,11 @@
 #include <random>
 #include <vector>
 
-#include "numcore/boundary.hpp"
-#include "numcore/eigen.hpp"
-#include "numcore/matrix.hpp"
+#include "literal_rotations.hpp"
+#include "statsuite/trendfit.h"
 #include "trendfit/decompositions.hpp"
 
 namespace {
-
-constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
-
-// The rotations as written: the reference.
-short LiteralOneSidedJacobi(const double* A, short m, short n, double* S, double* V) {
-  constexpr int kSweeps = 80;
-  const std::ptrdiff_t rows = m;
-  std::vector<double> W(A, A + rows * n), sigma(n);
-  numcore::MatIdentity(V, n);
-  const double tolerance = m * kEpsilon;
-  double total = 0;
-  for (double w : W) total += w * w;
-  const double negligible = kEpsilon * kEpsilon * total;
-  bool converged = false;
-  for (int sweep = 0; sweep < kSweeps && !converged; ++sweep) {
-    converged = true;
-    for (short p = 0; p + 1 < n; ++p) {
-      for (short q = static_cast<short>(p + 1); q < n; ++q) {
-        double* wp = W.data() + p * rows;
-        double* wq = W.data() + q * rows;
-        double alpha = 0, beta = 0, gamma = 0;
-        for (std::ptrdiff_t i = 0; i < rows; ++i) {
-          alpha += wp[i] * wp[i];
-          beta += wq[i] * wq[i];
-          gamma += wp[i] * wq[i];
-        }
-        if (alpha <= negligible || beta <= negligible) continue;
-        if (!(std::fabs(gamma) > tolerance * std::sqrt(alpha) * std::sqrt(beta))) continue;
-        converged = false;
-        const double zeta = (beta - alpha) / (2 * gamma);
-        const double t = (zeta >= 0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::hypot(1.0, zeta));
-        const double c = 1 / std::hypot(1.0, t), s = c * t;
-        for (std::ptrdiff_t i = 0; i < rows; ++i) {
-          const double x = wp[i], y = wq[i];
-          wp[i] = c * x - s * y;
-          wq[i] = s * x + c * y;
-        }
-        double* vp = V + p * static_cast<std::ptrdiff_t>(n);
-        double* vq = V + q * static_cast<std::ptrdiff_t>(n);
-        for (short i = 0; i < n; ++i) {
-          const double x = vp[i], y = vq[i];
-          vp[i] = c * x - s * y;
-          vq[i] = s * x + c * y;
-        }
-      }
-    }
-  }
-  if (!converged) return numcore::kNoConvergence;
-  for (short j = 0; j < n; ++j) {
-    const double* w = W.data() + j * rows;
-    double squares = 0;
-    for (std::ptrdiff_t i = 0; i < rows; ++i) squares += w[i] * w[i];
-    sigma[j] = std::sqrt(squares);
-  }
-  numcore::SortEigenDescending(sigma.data(), V, n);
-  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n) * n; ++i) S[i] = 0.0;
-  for (short j = 0; j < n; ++j) S[numcore::At(j, j, n)] = sigma[j];
-  return numcore::kOk;
-}
 
 // Bit for bit, except that any two NaNs match (their sign and payload follow
 // the compiler's order of commutative operands).
@@ -108,7 +48,7 @@ TEST(OneSidedRotations, SameBitsAsTheRotationsAsWritten) {
     if (k == 4) A[at(rng)] = coin(rng) ? INFINITY : -INFINITY;
     std::vector<double> S1(static_cast<std::size_t>(n) * n, 7), V1 = S1, S2 = S1, V2 = S1;
     const short s1 = trendfit::SingularValuesByRotationsOfA(A.data(), m, n, S1.data(), V1.data());
-    const short s2 = LiteralOneSidedJacobi(A.data(), m, n, S2.data(), V2.data());
+    const short s2 = literal::OneSidedJacobi(A.data(), m, n, S2.data(), V2.data());
     ASSERT_EQ(s1, s2) << "trial " << trial << " " << m << "x" << n;
     ASSERT_TRUE(SameBits(S1, S2)) << "trial " << trial << " " << m << "x" << n;
     ASSERT_TRUE(SameBits(V1, V2)) << "trial " << trial << " " << m << "x" << n;
@@ -116,3 +56,49 @@ TEST(OneSidedRotations, SameBitsAsTheRotationsAsWritten) {
 }
 
 }  // namespace
+
+// The whole decomposition against the routes as written, on matrices large
+// enough for the rotations of A to start beside the eigen-decomposition:
+// well-conditioned ones (the eigenvalues are kept, the rotations stopped)
+// and ones with a wide spread of column scales or a dependent column (the
+// rotations' results are taken).
+TEST(SingularValueDecompositionRoutes, SameBitsAsTheRoutesAsWritten) {
+  std::mt19937 rng(24);
+  std::uniform_int_distribution<int> level(-2, 2), coin(0, 1);
+  const struct {
+    short m, n;
+    int spread;    // decades between the first and last column's scale
+    double noise;  // off-diagonal levels (signed zeros where 0)
+    bool dependent;
+    const char* why;
+  } cases[] = {
+      {30, 24, 0, 0.0, false, "diagonal, σ from 1 to 1.23: the eigenvalues are kept"},
+      {40, 36, 0, 0.0, false, "diagonal, tall, σ from 1 to 1.35: the rotations' results"},
+      {30, 24, 0, 0.001, false, "near-diagonal: the rotations' results"},
+      {30, 24, 12, 0.5, false, "twelve decades of column scale"},
+      {50, 40, 6, 0.5, true, "a dependent column"},
+      {20, 12, 12, 0.5, false, "below the threaded order"},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> A(static_cast<std::size_t>(c.m) * c.n);
+    for (int j = 0; j < c.n; ++j) {
+      const double scale = std::pow(10.0, -c.spread * j / (c.n - 1.0));
+      for (int i = 0; i < c.m; ++i) {
+        const int l = level(rng);
+        const double v = l == 0 ? (coin(rng) ? 0.0 : -0.0) : c.noise * l;
+        A[i + c.m * j] = (i == j ? 1.0 + 0.01 * i + v : v) * scale;
+      }
+    }
+    if (c.dependent)
+      for (int i = 0; i < c.m; ++i) A[i + c.m * (c.n - 1)] = A[i] + A[i + c.m * (c.n - 2)];
+    const std::size_t nn = static_cast<std::size_t>(c.n) * c.n;
+    std::vector<double> U1(A.size(), 7), S1(nn, 7), V1(nn, 7), U2 = U1, S2 = S1, V2 = V1;
+    const short s1 = SingularValueDecomposition(A.data(), c.m, c.n, U1.data(), S1.data(), V1.data());
+    const short s2 = literal::SingularValueDecomposition(A.data(), c.m, c.n, U2.data(), S2.data(),
+                                                         V2.data());
+    EXPECT_EQ(s1, s2) << c.why;
+    EXPECT_TRUE(SameBits(S1, S2)) << c.why;
+    EXPECT_TRUE(SameBits(V1, V2)) << c.why;
+    EXPECT_TRUE(SameBits(U1, U2)) << c.why;
+  }
+}
