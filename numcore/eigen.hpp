@@ -48,9 +48,11 @@ double OffDiagonalSquares(const double* A, I n) {
 // and that magnitude (NaN skipped; row and magnitude −1 when there is none),
 // so a search
 // reads one value per column.  A rotation of (p, q) changes columns p and q
-// and rows p and q: those two columns are rescanned, and every other column
-// offers its two changed entries to its cached maximum (an earlier row wins
-// ties), rescanning only when its cached row was p or q.
+// and rows p and q: those two columns take the largest magnitudes gathered
+// while they were rotated, and every column before q offers its changed
+// entries below its diagonal to its cached maximum (an earlier row wins
+// ties), rescanning only when its cached row was p or q and that entry
+// shrank.
 class ColumnMaxima {
  public:
   ColumnMaxima(const double* A, std::ptrdiff_t n, double* rows, double* mags)
