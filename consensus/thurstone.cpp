@@ -10,6 +10,8 @@
 #include "numcore/boundary.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
+#include "numcore/parallel.hpp"
+#include "numcore/product.hpp"
 #include "statsuite/consensus.h"
 
 namespace consensus {
@@ -32,18 +34,46 @@ short DominantEigenvector(double* S, double* V, short order, double* dominant) {
 }  // namespace
 
 short Thurstone(const double* X, short m, short n, double* u, double* v) {
-  const std::size_t side = m > n ? m : n;
-  std::unique_ptr<double[]> S(new (std::nothrow) double[side * side]);
-  std::unique_ptr<double[]> V(new (std::nothrow) double[side * side]);
-  if (!S || !V) return numcore::kNoMemory;
+  const std::size_t rows = m, cols = n;
+  // X·Xᵀ and its decomposition, Xᵀ·X and its own: independent, so large
+  // ones run on two threads; v is filled from its own buffer only when the
+  // first decomposition succeeded, as if they had run one after the other.
+  std::unique_ptr<double[]> S1(new (std::nothrow) double[rows * rows]);
+  std::unique_ptr<double[]> V1(new (std::nothrow) double[rows * rows]);
+  std::unique_ptr<double[]> S2(new (std::nothrow) double[cols * cols]);
+  std::unique_ptr<double[]> V2(new (std::nothrow) double[cols * cols]);
+  std::unique_ptr<double[]> Xt(new (std::nothrow) double[rows * cols]);
+  std::unique_ptr<double[]> dominant(new (std::nothrow) double[cols]);
+  if (!S1 || !V1 || !S2 || !V2 || !Xt || !dominant) return numcore::kNoMemory;
 
-  numcore::MatMulTransB(X, X, S.get(), m, n, m);
-  short status = DominantEigenvector(S.get(), V.get(), m, u);
-  if (status != 0) return status;
+  // Xᵀ by columns, so that both products read contiguous columns; each
+  // element keeps the sum of MatMulTransB / MatMulTransA.
+  for (std::size_t j = 0; j < cols; ++j)
+    for (std::size_t i = 0; i < rows; ++i) Xt[j + i * cols] = X[i + j * rows];
 
-  numcore::MatMulTransA(X, X, S.get(), n, m, n);
-  status = DominantEigenvector(S.get(), V.get(), n, v);
-  return status;
+  short status[2] = {0, 0};
+  const auto decompose = [&](int which, int stride) {
+    for (; which < 2; which += stride) {
+      if (which == 0) {
+        numcore::MatMulByColumns(X, Xt.get(), S1.get(), m, n, m);
+        status[0] = DominantEigenvector(S1.get(), V1.get(), m, u);
+      } else {
+        numcore::MatMulByColumns(Xt.get(), X, S2.get(), n, m, n);
+        status[1] = DominantEigenvector(S2.get(), V2.get(), n, dominant.get());
+      }
+    }
+  };
+  // Below this order a thread costs more than the smaller decomposition.
+  constexpr short kThreadedOrder = 24;
+  // A thread that cannot be started leaves its decomposition to this one.
+  if ((m < n ? m : n) >= kThreadedOrder && numcore::WorkerThreads(2) == 2)
+    numcore::RunOnThreads(2, decompose);
+  else
+    decompose(0, 1);
+  if (status[0] != 0) return status[0];
+  if (status[1] != 0) return status[1];
+  for (short i = 0; i < n; ++i) v[i] = dominant[i];
+  return 0;
 }
 
 short Thurstone27(const double* A, short n, double* x) {

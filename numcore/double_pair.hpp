@@ -16,4 +16,11 @@ inline DoublePair LoadPair(const double* x) {
 }
 inline void StorePair(double* x, DoublePair v) { std::memcpy(x, &v, sizeof v); }
 
+// |x| in each lane (the sign bit cleared, as std::fabs does).
+inline DoublePair AbsPair(DoublePair x) {
+  typedef long long Bits __attribute__((vector_size(16)));
+  const Bits mask = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
+  return reinterpret_cast<DoublePair>(reinterpret_cast<Bits>(x) & mask);
+}
+
 }  // namespace numcore::detail

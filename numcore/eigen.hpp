@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <type_traits>
 
 #include "numcore/double_pair.hpp"
 #include "numcore/matrix.hpp"
@@ -47,12 +48,14 @@ double OffDiagonalSquares(const double* A, I n) {
 // and that magnitude (NaN skipped; row and magnitude −1 when there is none),
 // so a search
 // reads one value per column.  A rotation of (p, q) changes columns p and q
-// and rows p and q: those two columns are rescanned, and every other column
-// offers its two changed entries to its cached maximum (an earlier row wins
-// ties), rescanning only when its cached row was p or q.
+// and rows p and q: those two columns take the largest magnitudes gathered
+// while they were rotated, and every column before q offers its changed
+// entries below its diagonal to its cached maximum (an earlier row wins
+// ties), rescanning only when its cached row was p or q and that entry
+// shrank.
 class ColumnMaxima {
  public:
-  ColumnMaxima(const double* A, std::ptrdiff_t n, std::ptrdiff_t* rows, double* mags)
+  ColumnMaxima(const double* A, std::ptrdiff_t n, double* rows, double* mags)
       : A_(A), n_(n), row_(rows), mag_(mags) {
     for (std::ptrdiff_t i = 0; i + 1 < n; ++i) Rescan(i);
   }
@@ -68,7 +71,7 @@ class ColumnMaxima {
     std::ptrdiff_t i = 0;
     while (mag_[i] != largest) ++i;
     *p = i;
-    *q = row_[i];
+    *q = static_cast<std::ptrdiff_t>(row_[i]);
   }
 
   // Column k (k ≠ p, q) after its entries in rows p and q became vp and vq.
@@ -77,7 +80,7 @@ class ColumnMaxima {
   // shrank makes the column rescan.
   void Offer(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
     if (k + 1 >= n_) return;
-    std::ptrdiff_t at = row_[k];
+    double at = row_[k];
     double m = mag_[k];
     if (at == p || at == q) {
       const double mag = std::fabs(at == p ? vp : vq);
@@ -87,8 +90,72 @@ class ColumnMaxima {
       }
       m = mag;
     }
-    if (p > k) Take(std::fabs(vp), p, &m, &at);
-    if (q > k) Take(std::fabs(vq), q, &m, &at);
+    if (p > k) Take(std::fabs(vp), static_cast<double>(p), &m, &at);
+    if (q > k) Take(std::fabs(vq), static_cast<double>(q), &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
+  }
+
+  // Offer for a column k < p (both rows below its diagonal).
+  void OfferBoth(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
+    double at = row_[k];
+    double m = mag_[k];
+    if (at == p || at == q) {
+      Offer(k, p, vp, q, vq);
+      return;
+    }
+    Take(std::fabs(vp), static_cast<double>(p), &m, &at);
+    Take(std::fabs(vq), static_cast<double>(q), &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
+  }
+
+  // OfferBoth for every column k < p, whose entries in rows p and q are
+  // colp[k] and colq[k], two columns at a time: a cached maximum in row p or
+  // q takes its new magnitude when that did not shrink (the pair goes
+  // through OfferBoth, which rescans, when one did).
+  void OfferBefore(std::ptrdiff_t p, const double* colp, std::ptrdiff_t q, const double* colq) {
+    const double rp = static_cast<double>(p), rq = static_cast<double>(q);
+    const DoublePair pp = {rp, rp}, qq = {rq, rq};
+    std::ptrdiff_t k = 0;
+    for (; k + 2 <= p; k += 2) {
+      DoublePair at = LoadPair(row_ + k), m = LoadPair(mag_ + k);
+      const DoublePair ap = AbsPair(LoadPair(colp + k)), aq = AbsPair(LoadPair(colq + k));
+      const auto atp = at == pp, atq = at == qq;
+      const DoublePair renewed = atp ? ap : aq;
+      const auto shrunk = (atp | atq) & ~(renewed >= m);
+      if (shrunk[0] | shrunk[1]) {
+        OfferBoth(k, p, colp[k], q, colq[k]);
+        OfferBoth(k + 1, p, colp[k + 1], q, colq[k + 1]);
+        continue;
+      }
+      m = atp | atq ? renewed : m;
+      const auto takep = (ap > m) | ((ap == m) & (pp < at));
+      m = takep ? ap : m;
+      at = takep ? pp : at;
+      const auto takeq = (aq > m) | ((aq == m) & (qq < at));
+      m = takeq ? aq : m;
+      at = takeq ? qq : at;
+      StorePair(row_ + k, at);
+      StorePair(mag_ + k, m);
+    }
+    for (; k < p; ++k) OfferBoth(k, p, colp[k], q, colq[k]);
+  }
+
+  // Offer for a column p < k < q (only row q below its diagonal).
+  void OfferLater(std::ptrdiff_t k, std::ptrdiff_t q, double vq) {
+    double at = row_[k];
+    double m = mag_[k];
+    const double mag = std::fabs(vq);
+    if (at == q) {
+      if (!(mag >= m)) {
+        Rescan(k);
+        return;
+      }
+      mag_[k] = mag;
+      return;
+    }
+    Take(mag, static_cast<double>(q), &m, &at);
     row_[k] = at;
     mag_[k] = m;
   }
@@ -118,14 +185,22 @@ class ColumnMaxima {
       m2 = m3 > m2 ? m3 : m2;
       best = m2 > m0 ? m2 : m0;
     }
-    if (best < 0) {  // every entry NaN
-      row_[i] = -1;
+    Found(i, best);
+  }
+
+  // Column i's cache from the largest non-NaN magnitude below its diagonal
+  // (−1 when every entry is NaN): the first row that holds it.
+  void Found(std::ptrdiff_t i, double best) {
+    if (i + 1 >= n_) return;
+    if (best < 0) {
+      row_[i] = -1.0;
       mag_[i] = -1;
       return;
     }
+    const double* column = A_ + At(0, i, n_);
     std::ptrdiff_t j = i + 1;
     while (std::fabs(column[j]) != best) ++j;
-    row_[i] = j;
+    row_[i] = static_cast<double>(j);
     mag_[i] = best;
   }
 
@@ -145,7 +220,7 @@ class ColumnMaxima {
   // The entry of row r with magnitude mag against the maximum m at row at:
   // a larger one, or an equal one from an earlier row, takes its place
   // (a NaN never does; m = −1 with at = −1 means none yet).
-  static void Take(double mag, std::ptrdiff_t r, double* m, std::ptrdiff_t* at) {
+  static void Take(double mag, double r, double* m, double* at) {
     const bool take = mag > *m || (mag == *m && r < *at);
     *at = take ? r : *at;
     *m = take ? mag : *m;
@@ -153,7 +228,7 @@ class ColumnMaxima {
 
   const double* A_;
   std::ptrdiff_t n_;
-  std::ptrdiff_t* row_;
+  double* row_;  // rows as exact doubles, for paired comparisons
   double* mag_;
 };
 
@@ -172,7 +247,7 @@ class ColumnMaxima {
 template <class I>
 I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long limit) {
   const std::ptrdiff_t N = n;
-  std::ptrdiff_t rows[kPivotCacheMax];
+  double rows[kPivotCacheMax];
   double mags[kPivotCacheMax];
   bool paired[kPivotCacheMax];  // row i equals column i off the diagonal
   ColumnMaxima cache(A, N, rows, mags);
@@ -215,7 +290,11 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
     const double aqp = paired[p] || paired[q] ? a : A[At(q, p, N)];
     double removed = 0, added = 0, removedRows = 0;
     const DoublePair cc = {c, c}, ss = {s, s}, ms = {-s, -s};
-    const auto rotate = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+    // The largest new magnitudes of columns p and q below their diagonals
+    // (rows after p, rows after q) are gathered on the way for the cache;
+    // a comparison with NaN keeps the maximum, as the cache's scan does.
+    DoublePair maxp = {-1.0, -1.0}, maxq = maxp;
+    const auto rotate = [&](std::ptrdiff_t from, std::ptrdiff_t to, auto below_p, auto below_q) {
       std::ptrdiff_t k = from;
       DoublePair old2 = {0.0, 0.0}, new2 = old2;
       for (; k + 2 <= to; k += 2) {
@@ -226,6 +305,14 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
         StorePair(colq + k, wkq);
         old2 += akp * akp + akq * akq;
         new2 += wkp * wkp + wkq * wkq;
+        if constexpr (below_p) {
+          const DoublePair mag = AbsPair(wkp);
+          maxp = mag > maxp ? mag : maxp;
+        }
+        if constexpr (below_q) {
+          const DoublePair mag = AbsPair(wkq);
+          maxq = mag > maxq ? mag : maxq;
+        }
       }
       removed += old2[0] + old2[1];
       added += new2[0] + new2[1];
@@ -238,12 +325,14 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
         colq[k] = wkq;
         removed += akp * akp + akq * akq;
         added += wkp * wkp + wkq * wkq;
+        if constexpr (below_p) maxp[0] = std::fabs(wkp) > maxp[0] ? std::fabs(wkp) : maxp[0];
+        if constexpr (below_q) maxq[0] = std::fabs(wkq) > maxq[0] ? std::fabs(wkq) : maxq[0];
       }
     };
     if (paired[p] && paired[q]) {
-      rotate(0, p);
-      rotate(p + 1, q);
-      rotate(q + 1, N);
+      rotate(0, p, std::false_type{}, std::false_type{});
+      rotate(p + 1, q, std::true_type{}, std::false_type{});
+      rotate(q + 1, N, std::true_type{}, std::true_type{});
       removedRows = removed;  // the rows held the same values
     } else {
       for (std::ptrdiff_t k = 0; k < N; ++k) {
@@ -251,15 +340,27 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
         const double rp = A[At(p, k, N)], rq = A[At(q, k, N)];
         removedRows += rp * rp + rq * rq;
       }
-      rotate(0, p);
-      rotate(p + 1, q);
-      rotate(q + 1, N);
+      rotate(0, p, std::false_type{}, std::false_type{});
+      rotate(p + 1, q, std::true_type{}, std::false_type{});
+      rotate(q + 1, N, std::true_type{}, std::true_type{});
     }
-    for (std::ptrdiff_t k = 0; k < N; ++k) {
-      if (k == p || k == q) continue;
-      A[At(p, k, N)] = colp[k];
-      A[At(q, k, N)] = colq[k];
-      cache.Offer(k, p, colp[k], q, colq[k]);
+    // Columns after q hold no row p or q below their diagonal: their cache
+    // stays as it is.
+    double* rowp = A + p;
+    double* rowq = A + q;
+    for (std::ptrdiff_t k = 0; k < p; ++k) {
+      rowp[k * N] = colp[k];
+      rowq[k * N] = colq[k];
+    }
+    cache.OfferBefore(p, colp, q, colq);
+    for (std::ptrdiff_t k = p + 1; k < q; ++k) {
+      rowp[k * N] = colp[k];
+      rowq[k * N] = colq[k];
+      cache.OfferLater(k, q, colq[k]);
+    }
+    for (std::ptrdiff_t k = q + 1; k < N; ++k) {
+      rowp[k * N] = colp[k];
+      rowq[k * N] = colq[k];
     }
     A[At(p, p, N)] = c2 * app + 2.0 * a * c * s + s2 * aqq;
     A[At(q, q, N)] = s2 * app - 2.0 * a * c * s + c2 * aqq;
@@ -267,8 +368,13 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
     A[At(q, p, N)] = apq;
     A[At(p, q, N)] = apq;
     paired[p] = paired[q] = true;
-    cache.Rescan(p);
-    cache.Rescan(q);
+    {
+      const double mp = maxp[1] > maxp[0] ? maxp[1] : maxp[0];
+      const double mq = maxq[1] > maxq[0] ? maxq[1] : maxq[0];
+      const double mpq = std::fabs(apq);
+      cache.Found(p, mpq > mp ? mpq : mp);
+      cache.Found(q, mq);
+    }
     removed += removedRows + a * a + aqp * aqp;
     added = 2.0 * (added + apq * apq);
 

@@ -14,4 +14,9 @@ short Weights(short h, short d, double* G, double* W);
 // reference.  0, or kNoConvergence.
 short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S, double* V);
 
+// Whether the eigenvalues on the diagonal of D (n x n, AᵀA of an m x n A
+// after the rotations; trace its diagonal sum before them) give every
+// singular value to 1e-12·σ₀, the test that chooses the route.
+bool EigenRouteReliable(const double* D, short m, short n, double trace);
+
 }  // namespace trendfit

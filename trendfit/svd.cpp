@@ -10,14 +10,18 @@
 // one-sided Jacobi rotations of A itself, which determine every σ to a few
 // ε·σ₀ whatever the conditioning.  U is formed the same way in both cases.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <vector>
 
 #include "numcore/boundary.hpp"
+#include "numcore/double_pair.hpp"
 #include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
+#include "numcore/parallel.hpp"
+#include "numcore/product.hpp"
 #include "statsuite/trendfit.h"
 #include "trendfit/decompositions.hpp"
 
@@ -27,6 +31,149 @@ namespace {
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // The accuracy every singular value must reach, relative to σ₀.
 constexpr double kSingularValueAccuracy = 1e-12;
+
+// Right singular vectors and singular values of A (m x n) by one-sided
+// Jacobi rotations of a copy W of A: pairs of columns are rotated until
+// every pair is orthogonal to m·ε of the product of their norms; a column
+// whose norm falls below ε·‖A‖_F counts as zero and is left.  Writes
+// σ_j = ‖w_j‖ in decreasing order (the first of equal ones first) on the
+// diagonal of S, zeros off it, and the rotations' product, its columns
+// sorted with σ, to V.  kNoConvergence after kSweeps sweeps.
+short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
+                     const std::atomic<bool>* stop = nullptr) {
+  constexpr int kSweeps = 80;
+  const std::ptrdiff_t rows = m;
+  std::vector<double> W(A, A + rows * n), sigma(n);
+  numcore::MatIdentity(V, n);
+  const double tolerance = m * kEpsilon;
+  double total = 0;
+  for (double w : W) total += w * w;
+  const double negligible = kEpsilon * kEpsilon * total;
+  // A column's sum of squares is formed again only after a rotation has
+  // changed the column: an unchanged column gives the same sum, bit for bit.
+  std::vector<double> squares_of(n);
+  std::vector<char> current(n, 0);
+  const auto squares = [&](short j) {
+    if (!current[j]) {
+      const double* w = W.data() + j * rows;
+      double sum = 0;
+      for (std::ptrdiff_t i = 0; i < rows; ++i) sum += w[i] * w[i];
+      squares_of[j] = sum;
+      current[j] = 1;
+    }
+    return squares_of[j];
+  };
+  // The product of column p with a later column: formed with the rotation
+  // that last changed column p (the next column's, in the same loop), or,
+  // after a pair left unrotated, for the next few columns side by side, each
+  // sum in its own order.  Column p stays as it is until its next rotation.
+  constexpr short kAhead = 4;
+  double ahead[kAhead];
+  short ahead_from = 0, ahead_count = 0;
+  bool rotated_last = true;
+  const auto product = [&](short p, short q) {
+    if (q < ahead_from || q >= ahead_from + ahead_count) {
+      const double* wp = W.data() + p * rows;
+      const short count = rotated_last ? 1 : static_cast<short>(n - q < kAhead ? n - q : kAhead);
+      if (count == kAhead) {
+        const double *w0 = W.data() + q * rows, *w1 = w0 + rows, *w2 = w1 + rows, *w3 = w2 + rows;
+        double g0 = 0, g1 = 0, g2 = 0, g3 = 0;
+        for (std::ptrdiff_t i = 0; i < rows; ++i) {
+          g0 += wp[i] * w0[i];
+          g1 += wp[i] * w1[i];
+          g2 += wp[i] * w2[i];
+          g3 += wp[i] * w3[i];
+        }
+        ahead[0] = g0, ahead[1] = g1, ahead[2] = g2, ahead[3] = g3;
+      } else {
+        for (short t = 0; t < count; ++t) {
+          const double* w = W.data() + (q + t) * rows;
+          double g = 0;
+          for (std::ptrdiff_t i = 0; i < rows; ++i) g += wp[i] * w[i];
+          ahead[t] = g;
+        }
+      }
+      ahead_from = q;
+      ahead_count = count;
+    }
+    return ahead[q - ahead_from];
+  };
+  bool converged = false;
+  for (int sweep = 0; sweep < kSweeps && !converged; ++sweep) {
+    converged = true;
+    for (short p = 0; p + 1 < n; ++p) {
+      if (stop && stop->load(std::memory_order_relaxed)) return numcore::kNoConvergence;
+      ahead_count = 0;
+      rotated_last = true;
+      for (short q = static_cast<short>(p + 1); q < n; ++q) {
+        double* wp = W.data() + p * rows;
+        double* wq = W.data() + q * rows;
+        const double alpha = squares(p), beta = squares(q);
+        if (alpha <= negligible || beta <= negligible) continue;
+        const double gamma = product(p, q);
+        if (!(std::fabs(gamma) > tolerance * std::sqrt(alpha) * std::sqrt(beta))) {
+          rotated_last = false;
+          continue;
+        }
+        converged = false;
+        rotated_last = true;
+        current[p] = current[q] = 0;
+        const double zeta = (beta - alpha) / (2 * gamma);
+        const double t = (zeta >= 0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::hypot(1.0, zeta));
+        const double c = 1 / std::hypot(1.0, t), s = c * t;
+        const numcore::detail::DoublePair cc = {c, c}, ss = {s, s};
+        // Both rotations two rows at a time (each lane rounds as the scalar
+        // expression does).
+        const auto rotate = [&](double* x, double* y, std::ptrdiff_t count, const double* next) {
+          using numcore::detail::LoadPair;
+          using numcore::detail::StorePair;
+          double g = 0;
+          std::ptrdiff_t i = 0;
+          for (; i + 2 <= count; i += 2) {
+            const numcore::detail::DoublePair a = LoadPair(x + i), b = LoadPair(y + i);
+            const numcore::detail::DoublePair u = cc * a - ss * b;
+            StorePair(x + i, u);
+            StorePair(y + i, ss * a + cc * b);
+            if (next) {
+              g += u[0] * next[i];
+              g += u[1] * next[i + 1];
+            }
+          }
+          for (; i < count; ++i) {
+            const double a = x[i], b = y[i];
+            x[i] = c * a - s * b;
+            y[i] = s * a + c * b;
+            if (next) g += x[i] * next[i];
+          }
+          return g;
+        };
+        if (q + 1 < n) {
+          ahead[0] = rotate(wp, wq, rows, wq + rows);
+          ahead_from = static_cast<short>(q + 1);
+          ahead_count = 1;
+        } else {
+          rotate(wp, wq, rows, nullptr);
+          ahead_count = 0;
+        }
+        rotate(V + p * static_cast<std::ptrdiff_t>(n), V + q * static_cast<std::ptrdiff_t>(n), n,
+               nullptr);
+      }
+    }
+  }
+  if (!converged) return numcore::kNoConvergence;
+  for (short j = 0; j < n; ++j) {
+    const double* w = W.data() + j * rows;
+    double squares = 0;
+    for (std::ptrdiff_t i = 0; i < rows; ++i) squares += w[i] * w[i];
+    sigma[j] = std::sqrt(squares);
+  }
+  numcore::SortEigenDescending(sigma.data(), V, n);
+  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n) * n; ++i) S[i] = 0.0;
+  for (short j = 0; j < n; ++j) S[numcore::At(j, j, n)] = sigma[j];
+  return numcore::kOk;
+}
+
+}  // namespace
 
 // Whether the eigenvalues on the diagonal of the decomposed D (n x n, AᵀA
 // after the rotations) give every singular value to kSingularValueAccuracy
@@ -55,71 +202,6 @@ bool EigenRouteReliable(const double* D, short m, short n, double trace) {
   return true;
 }
 
-// Right singular vectors and singular values of A (m x n) by one-sided
-// Jacobi rotations of a copy W of A: pairs of columns are rotated until
-// every pair is orthogonal to m·ε of the product of their norms; a column
-// whose norm falls below ε·‖A‖_F counts as zero and is left.  Writes
-// σ_j = ‖w_j‖ in decreasing order (the first of equal ones first) on the
-// diagonal of S, zeros off it, and the rotations' product, its columns
-// sorted with σ, to V.  kNoConvergence after kSweeps sweeps.
-short OneSidedJacobi(const double* A, short m, short n, double* S, double* V) {
-  constexpr int kSweeps = 80;
-  const std::ptrdiff_t rows = m;
-  std::vector<double> W(A, A + rows * n), sigma(n);
-  numcore::MatIdentity(V, n);
-  const double tolerance = m * kEpsilon;
-  double total = 0;
-  for (double w : W) total += w * w;
-  const double negligible = kEpsilon * kEpsilon * total;
-  bool converged = false;
-  for (int sweep = 0; sweep < kSweeps && !converged; ++sweep) {
-    converged = true;
-    for (short p = 0; p + 1 < n; ++p) {
-      for (short q = static_cast<short>(p + 1); q < n; ++q) {
-        double* wp = W.data() + p * rows;
-        double* wq = W.data() + q * rows;
-        double alpha = 0, beta = 0, gamma = 0;
-        for (std::ptrdiff_t i = 0; i < rows; ++i) {
-          alpha += wp[i] * wp[i];
-          beta += wq[i] * wq[i];
-          gamma += wp[i] * wq[i];
-        }
-        if (alpha <= negligible || beta <= negligible) continue;
-        if (!(std::fabs(gamma) > tolerance * std::sqrt(alpha) * std::sqrt(beta))) continue;
-        converged = false;
-        const double zeta = (beta - alpha) / (2 * gamma);
-        const double t = (zeta >= 0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::hypot(1.0, zeta));
-        const double c = 1 / std::hypot(1.0, t), s = c * t;
-        for (std::ptrdiff_t i = 0; i < rows; ++i) {
-          const double x = wp[i], y = wq[i];
-          wp[i] = c * x - s * y;
-          wq[i] = s * x + c * y;
-        }
-        double* vp = V + p * static_cast<std::ptrdiff_t>(n);
-        double* vq = V + q * static_cast<std::ptrdiff_t>(n);
-        for (short i = 0; i < n; ++i) {
-          const double x = vp[i], y = vq[i];
-          vp[i] = c * x - s * y;
-          vq[i] = s * x + c * y;
-        }
-      }
-    }
-  }
-  if (!converged) return numcore::kNoConvergence;
-  for (short j = 0; j < n; ++j) {
-    const double* w = W.data() + j * rows;
-    double squares = 0;
-    for (std::ptrdiff_t i = 0; i < rows; ++i) squares += w[i] * w[i];
-    sigma[j] = std::sqrt(squares);
-  }
-  numcore::SortEigenDescending(sigma.data(), V, n);
-  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n) * n; ++i) S[i] = 0.0;
-  for (short j = 0; j < n; ++j) S[numcore::At(j, j, n)] = sigma[j];
-  return numcore::kOk;
-}
-
-}  // namespace
-
 short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S, double* V) {
   return OneSidedJacobi(A, m, n, S, V);
 }
@@ -127,17 +209,48 @@ short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S,
 short SingularValueDecomposition(const double* A, short m, short n, double* U, double* S,
                                  double* V) {
   const std::ptrdiff_t nn = static_cast<std::ptrdiff_t>(n) * n;
-  std::vector<double> P(nn), Q(nn);
+  std::vector<double> P(nn), Q(nn), T(static_cast<std::ptrdiff_t>(m > n ? m : n) * n);
 
-  // S = AᵀA and its eigen-decomposition.
-  numcore::MatMulTransA(A, A, S, n, m, n);
+  // S = AᵀA (from Aᵀ by columns, each sum as MatMulTransA forms it) and its
+  // eigen-decomposition.
+  for (std::ptrdiff_t j = 0; j < n; ++j)
+    for (std::ptrdiff_t i = 0; i < m; ++i) T[j + i * n] = A[i + j * m];
+  numcore::MatMulByColumns(T.data(), A, S, n, m, n);
   double trace = 0;
   for (short i = 0; i < n; ++i) trace += S[numcore::At(i, i, n)];
-  short rotations = 0;
-  const short eigen_status = numcore::JacobiEigen(S, n, 1.0e-6, &rotations, V);
+  // Large matrices start the rotations of A on a second thread beside the
+  // eigen-decomposition, into their own S and V, and stop them once the
+  // eigenvalues prove reliable; where they do not, the rotations' results
+  // are taken as if they had run afterwards.
+  constexpr short kThreadedOrder = 24;
+  const bool beside = n >= kThreadedOrder && numcore::WorkerThreads(2) == 2;
+  std::vector<double> S2(beside ? nn : 0), V2(beside ? nn : 0);
+  std::atomic<bool> stop{false};
+  short eigen_status = 0, side_status = 0;
+  bool reliable = false, side_failed = false;
+  const auto work = [&](int which, int stride) {
+    for (; which < 2; which += stride) {
+      if (which == 0) {
+        short rotations = 0;
+        eigen_status = numcore::JacobiEigen(S, n, 1.0e-6, &rotations, V);
+        reliable = eigen_status == 0 && EigenRouteReliable(S, m, n, trace);
+        if (eigen_status != 0 || reliable) stop.store(true, std::memory_order_relaxed);
+      } else if (beside) {
+        try {
+          side_status = OneSidedJacobi(A, m, n, S2.data(), V2.data(), &stop);
+        } catch (...) {  // std::bad_alloc: the rotations run again below
+          side_failed = true;
+        }
+      }
+    }
+  };
+  if (beside)
+    numcore::RunOnThreads(2, work);
+  else
+    work(0, 2);
   if (eigen_status != 0) return eigen_status;
 
-  if (EigenRouteReliable(S, m, n, trace)) {
+  if (reliable) {
     // Eigenvalues to the front of S, sorted decreasing with the columns of
     // V, then back onto the diagonal; column 0 below the diagonal ends zero.
     for (short i = 1; i < n; ++i) S[i] = S[static_cast<std::ptrdiff_t>(i) * (n + 1)];
@@ -152,16 +265,23 @@ short SingularValueDecomposition(const double* A, short m, short n, double* U, d
       double& d = S[static_cast<std::ptrdiff_t>(i) * (n + 1)];
       d = d < 0.0 ? 0.0 : std::sqrt(d);
     }
+  } else if (beside && !side_failed) {
+    // As OneSidedJacobi leaves them: V always, S on success.
+    std::copy(V2.begin(), V2.end(), V);
+    if (side_status != 0) return side_status;
+    std::copy(S2.begin(), S2.end(), S);
   } else {
     const short status = OneSidedJacobi(A, m, n, S, V);
     if (status != 0) return status;
   }
 
-  // U = A·(S·Vᵀ)⁻¹.
-  numcore::MatMulTransB(S, V, P.data(), n, n, n);
+  // U = A·(S·Vᵀ)⁻¹, S·Vᵀ from Vᵀ by columns.
+  for (std::ptrdiff_t j = 0; j < n; ++j)
+    for (std::ptrdiff_t i = 0; i < n; ++i) T[j + i * n] = V[i + j * n];
+  numcore::MatMulByColumns(S, T.data(), P.data(), n, n, n);
   short status = numcore::MatInvertCopy(P.data(), Q.data(), n);
   if (status == 0 && numcore::AnyNonFinite(Q.data(), nn)) status = numcore::kDomain;  // overflowed
-  numcore::MatMul(A, Q.data(), U, m, n, n);
+  numcore::MatMulByColumns(A, Q.data(), U, m, n, n);
   return status;
 }
 

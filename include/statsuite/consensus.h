@@ -83,8 +83,10 @@ short KemenyMean(const double* X, short m, short k, double* out);
  * values) receives the unit eigenvector of the largest eigenvalue of X·Xᵀ,
  * v (n values) that of Xᵀ·X, both by the Jacobi method (tolerance 1e-6;
  * the largest eigenvalue first, the earlier one on equal values).  The
- * signs are whatever the rotations leave.  Returns 0; −1 when the two
- * max(m, n)² scratch matrices cannot be allocated; −2 for m < 1, n < 1,
+ * signs are whatever the rotations leave.  From m, n >= 24 the two
+ * decompositions run on two threads (the same results).  Returns 0; −1 when
+ * the scratch (two m × m and two n × n matrices, m·n and n values) cannot
+ * be allocated; −2 for m < 1, n < 1,
  * max(m, n)² > 32,767 (order above 181) or a NaN or infinite element of X
  * (nothing written);
  * −3 when an eigen-decomposition does not converge (u may then already be

@@ -34,7 +34,9 @@ extern "C" {
  * instead from one-sided Jacobi rotations of A itself: S is then diagonal
  * (zeros off the diagonal, the first of equal σ first), a zero singular
  * value is a rounding residue of a few ε·σ0 rather than 0, and U is formed
- * as above.
+ * as above.  From n >= 24 those rotations start on a second thread beside
+ * the eigen-decomposition and stop once its eigenvalues prove reliable (the
+ * same results).
  * Returns 0; -1 on allocation failure (nothing written, except when the
  * scratch of the inversion fails: S and V are then complete and U is not
  * meaningful); -2 when S·Vᵀ is singular, that is A is rank-deficient (in
