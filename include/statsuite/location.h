@@ -79,7 +79,8 @@ double InterRange(const double* x, short n);
  * sample with all values equal (the reconstruction is then the data
  * itself, at distance 0).  The sample is sorted once; each candidate costs a
  * pass over its classes and the sample's distinct values (a few candidates
- * at a time on up to four threads from n = 2048 on).
+ * at a time on up to four threads from n = 2048 on): about 0.07 s for
+ * 32,767 values.
  * NaN or an infinity in x: 0. */
 short ClassesOptimal(const double* x, short n);
 

@@ -324,8 +324,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                 '1.\n'
                                                                 '  The 201 outer values are formed '
                                                                 'on up to four threads.\n'
-                                                                'About 0.4 ms per call up to nu = '
-                                                                '25 and 1 ms beyond.  0 for q <= '
+                                                                'About 0.6 ms per call up to nu = '
+                                                                '25 and 0.5 ms beyond.  0 for q <= '
                                                                 '0; NaN\n'
                                                                 'for k < 2, nu < 1 or a NaN q.',
                                                          'section': '',
@@ -452,7 +452,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                       "pass over its classes and the sample's "
                                                       'distinct values (a few candidates\n'
                                                       'at a time on up to four threads from n = '
-                                                      '2048 on).\n'
+                                                      '2048 on): about 0.07 s for\n'
+                                                      '32,767 values.\n'
                                                       'NaN or an infinity in x: 0.',
                                                'section': '',
                                                'section_text': ''},
