@@ -92,8 +92,8 @@ short ClassesOptimal(const double* x, short n);
  * smallest cost.  n < 3: no candidate exists; nothing is written and n is
  * returned.  The sample is sorted once and each m costs one pass over its
  * m classes, shared out over up to four threads from n = 2048 on: the time
- * grows as n^2, about 0.25 s for 32,767 values with ties (two decimals),
- * 0.8 to 1 s for 32,767 distinct values.  All values equal: the
+ * grows as n^2, about 0.2 s for 32,767 values with ties (two decimals),
+ * 0.7 to 0.9 s for 32,767 distinct values.  All values equal: the
  * widths are 0, the costs are infinite or NaN, and the result is 2.  NaN or
  * an infinity in x: every entry of cost and width is NaN and the result is
  * 0. */
