@@ -35,6 +35,10 @@ int SweepThreads(short n) { return n < 2048 ? 1 : numcore::WorkerThreads(4); }
 // per class.
 constexpr int kMergeClassesPerValue = 5;
 
+// ClassesOptimal's candidates run a few at a time on several threads once
+// a candidate's pass (over its classes and the distinct values) is this long.
+constexpr int kThreadedCandidateSize = 16384;
+
 }  // namespace
 
 // For m = 2, 3, ... n - 1: replace each value by its class midpoint (counts[j]
@@ -48,9 +52,9 @@ constexpr int kMergeClassesPerValue = 5;
 // reconstruction is sorted as built: runs of equal values.  The Kuiper
 // distances are differences of the two distribution functions at the pooled
 // values, so they follow from the distinct values and the runs alone, with
-// the same divisions as the two-sample test over the elements.  Large samples try a few
-// consecutive class counts at once on as many threads and keep the first
-// that passes.
+// the same divisions as the two-sample test over the elements.  Where the
+// distinct values and classes are many, a few consecutive class counts are
+// tried at once on as many threads and the first that passes is kept.
 short ClassesOptimal(const double* x, short n) {
   if (n < 3) return n;
   const double lo = numcore::MinOf(x, n), hi = numcore::MaxOf(x, n);
@@ -124,13 +128,17 @@ short ClassesOptimal(const double* x, short n) {
       break;
     }
   }
+  // A candidate's pass costs about distinct + m steps; below
+  // kThreadedCandidateSize the threads cost more than they share out.
   std::vector<char> passed(threads);
-  for (int m0 = 2; m0 <= last; m0 += threads) {
-    numcore::RunOnThreads(threads, [&](int t, int) {
+  for (int m0 = 2; m0 <= last;) {
+    const int batch = distinct + m0 < kThreadedCandidateSize ? 1 : threads;
+    numcore::RunOnThreads(batch, [&](int t, int) {
       passed[t] = m0 + t <= last && passes(static_cast<short>(m0 + t), scratch[t]);
     });
-    for (int t = 0; t < threads; ++t)
+    for (int t = 0; t < batch; ++t)
       if (passed[t]) return static_cast<short>(m0 + t);
+    m0 += batch;
   }
   return n;
 }

@@ -79,8 +79,10 @@ double InterRange(const double* x, short n);
  * sample with all values equal (the reconstruction is then the data
  * itself, at distance 0).  The sample is sorted once; each candidate costs a
  * pass over its classes and the sample's distinct values (a few candidates
- * at a time on up to four threads from n = 2048 on): about 0.07 s for
- * 32,767 values.
+ * at a time on up to four threads from n = 2048 on, once a pass is long):
+ * for 32,767 values about 0.01 s at two decimals, 0.04 s with all values
+ * distinct, 1.5 s at one decimal (80 distinct values, every candidate
+ * tried).
  * NaN or an infinity in x: 0. */
 short ClassesOptimal(const double* x, short n);
 

@@ -452,8 +452,12 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                       "pass over its classes and the sample's "
                                                       'distinct values (a few candidates\n'
                                                       'at a time on up to four threads from n = '
-                                                      '2048 on): about 0.07 s for\n'
-                                                      '32,767 values.\n'
+                                                      '2048 on, once a pass is long):\n'
+                                                      'for 32,767 values about 0.01 s at two '
+                                                      'decimals, 0.04 s with all values\n'
+                                                      'distinct, 1.5 s at one decimal (80 distinct '
+                                                      'values, every candidate\n'
+                                                      'tried).\n'
                                                       'NaN or an infinity in x: 0.',
                                                'section': '',
                                                'section_text': ''},
