@@ -26,21 +26,29 @@ double LogGammaHalf(short nu) {
   return lg;
 }
 
+// Φ(x) is exactly 1 from x = 9 on and exactly 0 up to x = -9: the
+// incomplete gamma function's continued-fraction term falls below 2^-54 from
+// |x| of about 8.25 on, so 1 minus it rounds to 1.
+constexpr double kNormalSaturates = 9;
+
 // NormalRangeDistribution with Φ(z) and exp(z²/2) at the nodes of its
-// inner rule formed once: they do not depend on w.  The same values, so the
-// same bits.
+// inner rule formed once: they do not depend on w.  Where z + w is at or
+// beyond ±9, Φ(z + w) is exactly 1 or 0, and the node's value with it is
+// tabulated too.  The same values, so the same bits.
 class NormalRangeTable {
  public:
   explicit NormalRangeTable(short k) : k_(k), nodes_(-10.0, 10.0, 100) {
-    for (double z : nodes_.ends) ends_.push_back({z, numcore::NormalDistributionFunction(z), std::exp(z * z / 2)});
-    for (double z : nodes_.middles)
-      middles_.push_back({z, numcore::NormalDistributionFunction(z), std::exp(z * z / 2)});
+    for (double z : nodes_.ends) ends_.push_back(MakeNode(z));
+    for (double z : nodes_.middles) middles_.push_back(MakeNode(z));
     for (double z : {nodes_.last_middle, nodes_.lower, nodes_.upper})
-      others_.push_back({z, numcore::NormalDistributionFunction(z), std::exp(z * z / 2)});
+      others_.push_back(MakeNode(z));
   }
   double operator()(double w) const {
     const auto g = [w, this](const Node& n) {
-      return std::pow(numcore::NormalDistributionFunction(n.z + w) - n.phi, k_ - 1) / n.exp_half_square;
+      const double y = n.z + w;
+      if (y >= kNormalSaturates) return n.at_one;
+      if (y <= -kNormalSaturates) return n.at_zero;
+      return std::pow(numcore::NormalDistributionFunction(y) - n.phi, k_ - 1) / n.exp_half_square;
     };
     double at_ends[kPanels], at_middles[kPanels];
     for (std::size_t i = 0; i < ends_.size(); ++i) {
@@ -55,7 +63,12 @@ class NormalRangeTable {
   static constexpr int kPanels = 49;  // interior ends of the 50-panel rule
   struct Node {
     double z, phi, exp_half_square;
+    double at_one, at_zero;  // the node's value with Φ(z + w) = 1 and = 0
   };
+  Node MakeNode(double z) const {
+    const double phi = numcore::NormalDistributionFunction(z), e = std::exp(z * z / 2);
+    return {z, phi, e, std::pow(1.0 - phi, k_ - 1) / e, std::pow(0.0 - phi, k_ - 1) / e};
+  }
   short k_;
   SimpsonNodes nodes_;
   std::vector<Node> ends_, middles_, others_;

@@ -7,21 +7,14 @@
 #include <cmath>
 #include <utility>
 
+#include "tailprob/normal_range_few_df.hpp"
 #include "tailprob/statistic_distributions.hpp"
 
 namespace tailprob {
 
 namespace {
 
-constexpr double kSqrtHalf = 0.70710678118654752440;
-constexpr double kInvSqrt2Pi = 0.39894228040143267794;
 constexpr double kSqrtPi = 1.77245385090551602730;
-
-// Eight-point Gauss-Legendre nodes and weights on [-1, 1] (positive half).
-constexpr std::array<double, 4> kGl8Node = {0.18343464249564980494, 0.52553240991632898582,
-                                            0.79666647741362673959, 0.96028985649753623168};
-constexpr std::array<double, 4> kGl8Weight = {0.36268378337836198297, 0.31370664587788728734,
-                                              0.22238103445337447054, 0.10122853629037625915};
 
 // Gauss-Kronrod 7-15 nodes on [-1, 1] (positive half, centre last) and the
 // weights of the Kronrod and of the embedded Gauss rule.
@@ -35,10 +28,6 @@ constexpr std::array<double, 8> kKronrodWeight = {
     0.20443294007529889241, 0.20948214108472782801};
 constexpr std::array<double, 4> kGauss7Weight = {0.12948496616886969327, 0.27970539148927666790,
                                                  0.38183005050511894495, 0.41795918367346938776};
-
-// Standard normal lower and upper tails.
-double LowerTail(double x) { return 0.5 * std::erfc(-x * kSqrtHalf); }
-double UpperTail(double x) { return 0.5 * std::erfc(x * kSqrtHalf); }
 
 // ln Γ(nu/2) as the sum of the logarithms of the factors of Γ(nu/2).
 double LogGammaHalf(int nu) {
@@ -68,49 +57,6 @@ double ChiUpperTail(double s, int nu) {
   }
   return sum < 1 ? sum : 1;
 }
-
-// P_k(w) = k ∫ φ(z) (Φ(z + w) - Φ(z))^(k-1) dz by eight-point Gauss-Legendre
-// on the 14 unit panels of [-7, 7] (beyond, k Φ(-7) is below 1.3e-10 for
-// k <= 100), with the normal tails at the nodes formed once.
-class NormalRange {
- public:
-  explicit NormalRange(int k) : k_(k) {
-    int i = 0;
-    for (int panel = 0; panel < 14; ++panel) {
-      const double centre = -6.5 + panel;
-      for (int j = 0; j < 4; ++j) {
-        for (double sign : {-1.0, 1.0}) {
-          const double z = centre + sign * kGl8Node[j] * 0.5;
-          z_[i] = z;
-          weight_[i] = kGl8Weight[j] * 0.5 * kInvSqrt2Pi * std::exp(-z * z / 2);
-          lower_[i] = LowerTail(z);
-          upper_[i] = UpperTail(z);
-          ++i;
-        }
-      }
-    }
-  }
-  double operator()(double w) const {
-    if (!(w > 0)) return 0;
-    // 1 - P_k(w) <= C(k, 2) P(|Z1 - Z2| > w): from w = 13 on below 1e-16
-    // for k <= 100, and 3e-11 for every k of a 16-bit count.
-    if (w >= 13) return 1;
-    double sum = 0;
-    for (int i = 0; i < kNodes; ++i) {
-      const double z = z_[i];
-      // The difference of the two tails on the side where they are small.
-      const double d = z > 0 ? upper_[i] - UpperTail(z + w) : LowerTail(z + w) - lower_[i];
-      if (d > 0) sum += weight_[i] * std::pow(d, k_ - 1);
-    }
-    const double p = k_ * sum;
-    return p < 1 ? p : 1;
-  }
-
- private:
-  static constexpr int kNodes = 112;
-  int k_;
-  std::array<double, kNodes> z_, weight_, lower_, upper_;
-};
 
 // Adaptive Gauss-Kronrod 7-15 integration of f over [a, b] to an absolute
 // tolerance: from four equal pieces, the one of largest error estimate is

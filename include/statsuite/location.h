@@ -79,7 +79,10 @@ double InterRange(const double* x, short n);
  * sample with all values equal (the reconstruction is then the data
  * itself, at distance 0).  The sample is sorted once; each candidate costs a
  * pass over its classes and the sample's distinct values (a few candidates
- * at a time on up to four threads from n = 2048 on).
+ * at a time on up to four threads from n = 2048 on, once a pass is long):
+ * for 32,767 values about 0.01 s at two decimals, 0.04 s with all values
+ * distinct, 1.5 s at one decimal (80 distinct values, every candidate
+ * tried).
  * NaN or an infinity in x: 0. */
 short ClassesOptimal(const double* x, short n);
 
@@ -91,7 +94,8 @@ short ClassesOptimal(const double* x, short n);
  * smallest cost.  n < 3: no candidate exists; nothing is written and n is
  * returned.  The sample is sorted once and each m costs one pass over its
  * m classes, shared out over up to four threads from n = 2048 on: the time
- * grows as n^2, 0.4 to 0.7 s for 32,767 values.  All values equal: the
+ * grows as n^2, about 0.2 s for 32,767 values with ties (two decimals),
+ * 0.7 to 0.9 s for 32,767 distinct values.  All values equal: the
  * widths are 0, the costs are infinite or NaN, and the result is 2.  NaN or
  * an infinity in x: every entry of cost and width is NaN and the result is
  * 0. */

@@ -170,7 +170,7 @@ double ThompsonDistribution(short n, double alpha);
  *   where the density lives, with P_k by the 50-panel Simpson rule over
  *   [-10, 10]; an integral above 1 (rounding on a value of 1) gives 1.
  *   The 201 outer values are formed on up to four threads.
- * About 0.4 ms per call up to nu = 25 and 1 ms beyond.  0 for q <= 0; NaN
+ * About 0.6 ms per call up to nu = 25 and 0.5 ms beyond.  0 for q <= 0; NaN
  * for k < 2, nu < 1 or a NaN q. */
 double RangeStudentDistribution(double q, short k, short nu);
 

@@ -20,7 +20,8 @@ using Vec = std::vector<double>;
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Samples of size n: few levels (heavy ties), signed zeros among small
-// integers, a fine grid, offset data, a sample spread to 1e300, normal data.
+// integers, a fine grid, offset data, a sample spread to 1e300, normal data,
+// normal data on a coarse grid.
 std::vector<Vec> Samples(short n, std::mt19937& gen) {
   std::vector<Vec> out;
   std::uniform_int_distribution<int> level(0, 5), small(-3, 3), grid(0, 1 << 20);
@@ -40,6 +41,10 @@ std::vector<Vec> Samples(short n, std::mt19937& gen) {
   for (auto& v : x) v = normal(gen) * 1e299;
   out.push_back(x);
   for (auto& v : x) v = normal(gen);
+  out.push_back(x);
+  // Normal data on a grid of 0.1: a few dozen distinct values, a hundred
+  // classes or more between neighbours for the largest class counts.
+  for (auto& v : x) v = std::trunc(normal(gen) * 10) / 10;
   out.push_back(x);
   for (auto& v : x) v = 7.25;
   out.push_back(x);

@@ -324,8 +324,8 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                 '1.\n'
                                                                 '  The 201 outer values are formed '
                                                                 'on up to four threads.\n'
-                                                                'About 0.4 ms per call up to nu = '
-                                                                '25 and 1 ms beyond.  0 for q <= '
+                                                                'About 0.6 ms per call up to nu = '
+                                                                '25 and 0.5 ms beyond.  0 for q <= '
                                                                 '0; NaN\n'
                                                                 'for k < 2, nu < 1 or a NaN q.',
                                                          'section': '',
@@ -452,7 +452,12 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                       "pass over its classes and the sample's "
                                                       'distinct values (a few candidates\n'
                                                       'at a time on up to four threads from n = '
-                                                      '2048 on).\n'
+                                                      '2048 on, once a pass is long):\n'
+                                                      'for 32,767 values about 0.01 s at two '
+                                                      'decimals, 0.04 s with all values\n'
+                                                      'distinct, 1.5 s at one decimal (80 distinct '
+                                                      'values, every candidate\n'
+                                                      'tried).\n'
                                                       'NaN or an infinity in x: 0.',
                                                'section': '',
                                                'section_text': ''},
@@ -474,7 +479,9 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                           'and each m costs one pass over its\n'
                                                           'm classes, shared out over up to four '
                                                           'threads from n = 2048 on: the time\n'
-                                                          'grows as n^2, 0.4 to 0.7 s for 32,767 '
+                                                          'grows as n^2, about 0.2 s for 32,767 '
+                                                          'values with ties (two decimals),\n'
+                                                          '0.7 to 0.9 s for 32,767 distinct '
                                                           'values.  All values equal: the\n'
                                                           'widths are 0, the costs are infinite or '
                                                           'NaN, and the result is 2.  NaN or\n'

@@ -8,7 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "numcore/gamma_beta.hpp"
 #include "statsuite/tailprob.h"
+#include "tailprob/normal_range_few_df.hpp"
 #include "tailprob/simpson.hpp"
 #include "tailprob/statistic_distributions.hpp"
 
@@ -279,7 +281,11 @@ TEST(RangeStudentDistribution, TabulatedRuleMatchesThePlainOne) {
   std::uniform_real_distribution<double> q_of(0, 12);
   std::vector<std::tuple<double, short, short>> cases = {
       {std::numeric_limits<double>::infinity(), 3, 40}, {1e-300, 5, 26}, {1e6, 2, 30},
-      {-0.0, 4, 100}, {3.5, 2, 26}, {3.5, 100, 32767}};
+      {-0.0, 4, 100}, {3.5, 2, 26}, {3.5, 100, 32767},
+      // z + q s crosses +-9, where the normal distribution saturates, at
+      // many inner nodes.
+      {8.9, 3, 26}, {9.0, 3, 26}, {18.0, 2, 40}, {0.2, 7, 26},
+      {std::numeric_limits<double>::quiet_NaN(), 3, 50}};
   for (int i = 0; i < 24; ++i)
     cases.push_back({q_of(gen), static_cast<short>(k_of(gen)), static_cast<short>(nu_of(gen))});
   for (const auto& [q, k, nu] : cases) {
@@ -288,6 +294,71 @@ TEST(RangeStudentDistribution, TabulatedRuleMatchesThePlainOne) {
     EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
         << "q = " << q << ", k = " << k << ", nu = " << nu << ": " << got << " vs " << want;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// P_k(w) by the Gauss-Legendre panels as written: both tails formed at every
+// node.  The reference of the form with the far nodes' terms tabulated.
+double PlainNormalRangeFewDf(double w, int k) {
+  if (!(w > 0)) return 0;
+  if (w >= 13) return 1;
+  double sum = 0;
+  for (int panel = 0; panel < 14; ++panel) {
+    const double centre = -6.5 + panel;
+    for (int j = 0; j < 4; ++j) {
+      for (double sign : {-1.0, 1.0}) {
+        const double z = centre + sign * tailprob::kGl8Node[j] * 0.5;
+        const double weight =
+            tailprob::kGl8Weight[j] * 0.5 * tailprob::kInvSqrt2Pi * std::exp(-z * z / 2);
+        const double d = z > 0 ? tailprob::UpperTail(z) - tailprob::UpperTail(z + w)
+                               : tailprob::LowerTail(z + w) - tailprob::LowerTail(z);
+        if (d > 0) sum += weight * std::pow(d, k - 1);
+      }
+    }
+  }
+  const double p = k * sum;
+  return p < 1 ? p : 1;
+}
+
+TEST(RangeStudentDistribution, FewDfNormalRangeMatchesThePlainOne) {
+  std::mt19937 gen(23);
+  std::uniform_real_distribution<double> w_of(0, 14);
+  std::vector<double> ws = {0.0, -0.0, -1, std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), 1e-300, 12.999, 13};
+  // Random widths, each also at two decimals so that values repeat, and
+  // widths just around the far nodes' thresholds (9 - z, and w z + w²/2 = 40).
+  for (int i = 0; i < 400; ++i) {
+    const double w = w_of(gen);
+    ws.push_back(w);
+    ws.push_back(std::round(w * 100) / 100);
+  }
+  for (double z = -6.99; z < 7; z += 0.0625) {
+    for (double t : {9 - z, std::sqrt(z * z + 80) - z})
+      for (double e : {-1e-12, 0.0, 1e-12}) ws.push_back(t + e);
+  }
+  for (int k : {2, 3, 10, 100, 32767}) {
+    const tailprob::NormalRange normal_range(k);
+    for (double w : ws) {
+      const double got = normal_range(w), want = PlainNormalRangeFewDf(w, k);
+      EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+          << "w = " << w << ", k = " << k << ": " << got << " vs " << want;
+    }
+  }
+}
+
+// The inner rule of the 100-panel form takes Phi(x) as exactly 1 from
+// x = 9 on and exactly 0 up to x = -9.
+TEST(RangeStudentDistribution, NormalDistributionSaturatesFromNineOn) {
+  for (double x = 9; x <= 40; x += 1.0 / 1024) {
+    EXPECT_EQ(numcore::NormalDistributionFunction(x), 1.0) << x;
+    EXPECT_EQ(numcore::NormalDistributionFunction(-x), 0.0) << -x;
+  }
+  EXPECT_EQ(numcore::NormalDistributionFunction(1e300), 1.0);
+  EXPECT_EQ(numcore::NormalDistributionFunction(-1e300), 0.0);
 }
 
 }  // namespace
