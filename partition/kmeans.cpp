@@ -19,6 +19,7 @@
 
 #include "numcore/boundary.hpp"
 #include "numcore/matrix.hpp"
+#include "numcore/parallel.hpp"
 #include "partition/distance.hpp"
 #include "partition/kmeans.hpp"
 
@@ -70,25 +71,14 @@ int AssignAll(const double* objects, const double* centres, const double* V, int
   if (threads_wanted <= 1)
     return Nearest(objects, centres, V, p, K, code, 0, m, nearest, acc);
   constexpr int kChunk = 2048;
-  std::atomic<int> next{0};
+  const std::ptrdiff_t chunks = (m + kChunk - 1) / kChunk;
   std::atomic<int> failure{0};
-  auto work = [&](unsigned thread) {
-    double* mine = acc + static_cast<long>(thread) * AccStride(K);
-    for (int begin; (begin = next.fetch_add(kChunk)) < m;) {
-      const int status =
-          Nearest(objects, centres, V, p, K, code, begin, std::min(m, begin + kChunk), nearest, mine);
-      if (status != 0) failure.store(status);
-    }
-  };
-  std::vector<std::thread> threads;
-  try {
-    threads.reserve(threads_wanted - 1);
-    for (unsigned t = 1; t < threads_wanted; ++t) threads.emplace_back(work, t);
-  } catch (...) {
-    // Fewer threads (or none): the calling thread takes the rest.
-  }
-  work(0);
-  for (auto& t : threads) t.join();
+  numcore::DealOut(static_cast<int>(threads_wanted), chunks, [&](std::ptrdiff_t c, int worker) {
+    const int begin = static_cast<int>(c) * kChunk;
+    const int status = Nearest(objects, centres, V, p, K, code, begin, std::min(m, begin + kChunk),
+                               nearest, acc + static_cast<long>(worker) * AccStride(K));
+    if (status != 0) failure.store(status);
+  });
   return failure.load();
 }
 

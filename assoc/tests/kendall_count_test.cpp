@@ -11,13 +11,7 @@
 
 #include "numcore/correlation.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define STATSUITE_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STATSUITE_SLOW_BUILD 1
-#endif
-#endif
+#include "numcore/tests/slow_build.hpp"
 
 namespace {
 

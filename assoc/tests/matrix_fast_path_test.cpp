@@ -10,14 +10,12 @@
 #include <limits>
 #include <vector>
 
+#include "numcore/tests/same_bits.hpp"
 #include "assoc/matrices.hpp"
 #include "numcore/correlation.hpp"
 
 namespace {
 
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
 
 struct Generator {
   std::uint64_t s;

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "numcore/tests/same_bits.hpp"
 #include "location/location.hpp"
 #include "plain_reference.hpp"
 #include "statsuite/location.h"
@@ -17,7 +18,6 @@ namespace {
 
 using Vec = std::vector<double>;
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Samples of size n: few levels (heavy ties), signed zeros among small
 // integers, a fine grid, offset data, a sample spread to 1e300, normal data,

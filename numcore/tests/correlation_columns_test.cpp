@@ -10,13 +10,13 @@
 #include <limits>
 #include <vector>
 
+#include "numcore/tests/same_bits.hpp"
 #include "numcore/correlation.hpp"
 #include "numcore/correlation_columns.hpp"
 #include "numcore/correlation_concordance.hpp"
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Columns of n values: small integers (heavy ties), ±0, and now and then
 // NaN or ±inf; some columns constant, offset by 1e8, or of magnitude 1e200.

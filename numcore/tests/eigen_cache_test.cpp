@@ -12,15 +12,10 @@
 #include <random>
 #include <vector>
 
+#include "numcore/tests/same_bits.hpp"
 #include "numcore/eigen.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define STATSUITE_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STATSUITE_SLOW_BUILD 1
-#endif
-#endif
+#include "numcore/tests/slow_build.hpp"
 
 namespace {
 
@@ -111,14 +106,6 @@ I LiteralJacobi(double* A, numcore::SameIndex<I> n, double tol, I* rotations, do
 // made from NaN and infinite operands depend on the order in which the
 // compiler puts the operands of a commutative + or *, which may differ
 // between two inlined copies of the same expression.
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (std::isnan(a[k]) && std::isnan(b[k])) continue;
-    if (std::memcmp(&a[k], &b[k], sizeof(double)) != 0) return false;
-  }
-  return true;
-}
 
 // A symmetric matrix whose entries come from a few levels (equal
 // magnitudes, both signs), optionally with one NaN or infinite pair, or one
@@ -149,8 +136,8 @@ void Compare(const std::vector<double>& in, int n, double tol, const char* what,
   const I s2 = LiteralJacobi<I>(a2.data(), static_cast<I>(n), tol, &r2, v2.data());
   ASSERT_EQ(s1, s2) << what << " trial " << trial << " n " << n;
   ASSERT_EQ(r1, r2) << what << " trial " << trial << " n " << n;
-  ASSERT_TRUE(SameBits(a1, a2)) << what << " trial " << trial << " n " << n;
-  ASSERT_TRUE(SameBits(v1, v2)) << what << " trial " << trial << " n " << n;
+  ASSERT_TRUE(SameBitsOrBothNaN(a1, a2)) << what << " trial " << trial << " n " << n;
+  ASSERT_TRUE(SameBitsOrBothNaN(v1, v2)) << what << " trial " << trial << " n " << n;
 }
 
 TEST(JacobiCache, RotatedEntryEqualToTheCachedMaximumWinsByItsEarlierRow) {

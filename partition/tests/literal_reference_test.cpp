@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "numcore/tests/same_bits.hpp"
 #include "numcore/matrix.hpp"
 #include "distance_matrix.hpp"
 #include "partition/distance.hpp"
@@ -203,9 +204,6 @@ std::vector<double> TiedData(std::mt19937& rng, int m, int p, bool binary) {
   return data;
 }
 
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
 
 TEST(LiteralReference, HierarchicalMergeListsAreBitIdentical) {
   std::mt19937 rng(20261222);
