@@ -19,7 +19,8 @@ enum class Pick { Pearson, Kendall, PointFirst, PointSecond, Bravais, None };
 // The coefficient of a pair of kinds, by these tests in order.
 Pick Choose(short ka, short kb) {
   if (ka == kQuantitative && kb == kQuantitative) return Pick::Pearson;
-  if ((ka == kOrdinal && kb != kDichotomous) || (ka != kDichotomous && kb == kOrdinal)) return Pick::Kendall;
+  if ((ka == kOrdinal && kb != kDichotomous) || (ka != kDichotomous && kb == kOrdinal))
+    return Pick::Kendall;
   if (ka == kDichotomous && kb != kDichotomous) return Pick::PointFirst;
   if (ka != kDichotomous && kb == kDichotomous) return Pick::PointSecond;
   if (ka == kDichotomous && kb == kDichotomous) return Pick::Bravais;
@@ -94,7 +95,8 @@ short Automat(const double* X, short k, short n, const short* kinds, double* R) 
           if (prepare) {
             double s = 0.0;
             const double* dv = centred.deviations.data() + b * rows;
-            numcore::correlation_detail::DeviationProducts(centred.deviations.data() + a * rows, &dv, 1, rows, &s);
+            numcore::correlation_detail::DeviationProducts(centred.deviations.data() + a * rows,
+                                                           &dv, 1, rows, &s);
             c = numcore::PearsonOfColumns(centred, a, centred, b, s);
           } else {
             c = numcore::PearsonCorrelation(u, v, n);

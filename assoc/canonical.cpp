@@ -65,8 +65,9 @@ short CorrelationBlock(const double* U, short rows, const double* W, short cols,
 // threads, Pearson's and Kendall's symmetric blocks computing each pair
 // once; every coefficient is the one the pairwise function gives.  The
 // other coefficients, and fewer than two observations, go pair by pair.
-short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, short q, short n, short code,
-                          bool ryy, double* u, double* v, double* A, double* Q, double* B) {
+short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, short q, short n,
+                                   short code, bool ryy, double* u, double* v, double* A, double* Q,
+                                   double* B) {
   const std::ptrdiff_t obs = n;
   if (n >= 2 && code == 0) {
     const numcore::CentredColumns<short> cy(Y, n, q);
@@ -84,11 +85,12 @@ short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, sh
     const numcore::RankedColumns<short> rx(X, n, ryy ? 0 : p, kendall), ry(Y, n, q, kendall);
     // One block: out[i*row_step + j*col_step] for i < rows, j < cols.
     auto block = [&](const numcore::RankedColumns<short>& U, std::ptrdiff_t rows,
-                     const numcore::RankedColumns<short>& W, std::ptrdiff_t cols, bool symmetric, double* out,
-                     std::ptrdiff_t row_step, std::ptrdiff_t col_step) {
+                     const numcore::RankedColumns<short>& W, std::ptrdiff_t cols, bool symmetric,
+                     double* out, std::ptrdiff_t row_step, std::ptrdiff_t col_step) {
       const double work = static_cast<double>(rows) * cols * obs * (kendall ? 30 : 1);
       numcore::ParallelFor(rows, work, [&](std::ptrdiff_t i) {
-        std::vector<numcore::KendallCounter> scratch = kendall ? numcore::KendallScratch(obs) : std::vector<numcore::KendallCounter>();
+        std::vector<numcore::KendallCounter> scratch =
+            kendall ? numcore::KendallScratch(obs) : std::vector<numcore::KendallCounter>();
         for (std::ptrdiff_t j = kendall && symmetric ? i : 0; j < cols; ++j) {
           double r = 0.0;
           if (kendall) {
@@ -99,7 +101,8 @@ short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, sh
           out[i * row_step + j * col_step] = r;
           if (kendall && symmetric && i != j) {
             // A NaN is formed again in the other order, as the plain loop did.
-            out[j * row_step + i * col_step] = std::isnan(r) ? numcore::KendallOfColumns(W, j, U, i, scratch.data()) : r;
+            out[j * row_step + i * col_step] =
+                std::isnan(r) ? numcore::KendallOfColumns(W, j, U, i, scratch.data()) : r;
           }
         }
       });
@@ -124,10 +127,9 @@ short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, sh
   return CorrelationBlock(X, p, X, p, n, code, u, v, Q);
 }
 
-
 short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q, short n,
-                                   short coefficient, double* r, double* B, double* A,
-                                   double* chi2, double* df) {
+                                   short coefficient, double* r, double* B, double* A, double* chi2,
+                                   double* df) {
   const short m = std::max(p, q);
   const std::size_t square = m > 0 ? static_cast<std::size_t>(m) * static_cast<std::size_t>(m) : 1;
   auto u = numcore::correlation_detail::Scratch<double>(n);
@@ -137,11 +139,13 @@ short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, sh
   if (!u || !v || !P || !Q) return numcore::kNoMemory;
 
   // Rxy into A (p x q), Rxx into Q, its inverse into P; Ryy into B.
-  short status = CanonicalCorrelationMatrices(X, Y, p, q, n, coefficient, false, u.get(), v.get(), A, Q.get(), B);
+  short status = CanonicalCorrelationMatrices(X, Y, p, q, n, coefficient, false, u.get(), v.get(),
+                                              A, Q.get(), B);
   if (status != 0) return status;
   status = numcore::MatInvertCopy(Q.get(), P.get(), p);
   if (status != 0) return status;
-  status = CanonicalCorrelationMatrices(X, Y, p, q, n, coefficient, true, u.get(), v.get(), A, Q.get(), B);
+  status = CanonicalCorrelationMatrices(X, Y, p, q, n, coefficient, true, u.get(), v.get(), A,
+                                        Q.get(), B);
   if (status != 0) return status;
 
   // Q = Rxx^-1 Rxy (p x q), P = Rxy' Q (q x q).

@@ -103,14 +103,15 @@ short Gram(const double* A, short n) {
 }
 
 short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q, short n,
-                                   short coefficient, double* r, double* B, double* A,
-                                   double* chi2, double* df) {
+                                   short coefficient, double* r, double* B, double* A, double* chi2,
+                                   double* df) {
   // Negative counts would address columns before X and Y.
   if (p < 1 || q < 1 || n < 0) return kDomain;
   // Pearson's and Fechner's sums have no value with an infinity; the ranks
   // and the zero counts of the other coefficients take it as it is.
   const bool sums = coefficient == 0 || coefficient == 1;
-  const std::ptrdiff_t nx = static_cast<std::ptrdiff_t>(n) * p, ny = static_cast<std::ptrdiff_t>(n) * q;
+  const std::ptrdiff_t nx = static_cast<std::ptrdiff_t>(n) * p,
+                       ny = static_cast<std::ptrdiff_t>(n) * q;
   if (AnyNaN(X, nx) || AnyNaN(Y, ny)) return kDomain;
   if (sums && (!Finite(X, nx) || !Finite(Y, ny))) return kDomain;
   return GuardStatus([&] {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <new>
 
-#include "numcore/eigen.hpp"
 #include "numcore/boundary.hpp"
+#include "numcore/eigen.hpp"
 #include "numcore/matrix.hpp"
 
 namespace assoc {

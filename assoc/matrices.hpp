@@ -21,10 +21,11 @@ short Gower(const double* X, short n, short p, const short* kinds, double* S);
 // code as there): Rxy into A (A[i + j*p]) and Rxx into Q (Q[i*p + j]), or
 // with ryy set Ryy into B (B[i*q + j]); u and v are scratch of n values.
 // Returns 0 or the first failing coefficient's status.
-short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, short q, short n, short code,
-                                   bool ryy, double* u, double* v, double* A, double* Q, double* B);
+short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, short q, short n,
+                                   short code, bool ryy, double* u, double* v, double* A, double* Q,
+                                   double* B);
 short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q, short n,
-                                   short coefficient, double* r, double* B, double* A,
-                                   double* chi2, double* df);
+                                   short coefficient, double* r, double* B, double* A, double* chi2,
+                                   double* df);
 
 }  // namespace assoc

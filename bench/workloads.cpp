@@ -118,7 +118,8 @@ void WardClustering(benchmark::State& state) {
   std::vector<int> first(m), second(m);
   std::vector<double> criterion(m);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Ward(data.data(), m, p, first.data(), second.data(), criterion.data()));
+    benchmark::DoNotOptimize(
+        Ward(data.data(), m, p, first.data(), second.data(), criterion.data()));
   }
 }
 

@@ -4,8 +4,7 @@
 
 namespace consensus {
 
-double RankColumns(const double* X, short m, short k, double* ranks, short* perm,
-                   double* scratch) {
+double RankColumns(const double* X, short m, short k, double* ranks, short* perm, double* scratch) {
   double ties = 0;
   for (short j = 0; j < k; ++j) {
     double* column = ranks + At(0, j, m);

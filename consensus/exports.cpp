@@ -51,8 +51,7 @@ short Thurstone(const double* X, short m, short n, double* u, double* v) {
 }
 
 short Thurstone27(const double* A, short n, double* x) {
-  if (n < 1 || !numcore::WithinMatrixLimit(n, n) || HasNonFinite(A, n, n))
-    return numcore::kDomain;
+  if (n < 1 || !numcore::WithinMatrixLimit(n, n) || HasNonFinite(A, n, n)) return numcore::kDomain;
   return numcore::GuardStatus([&] { return consensus::Thurstone27(A, n, x); });
 }
 

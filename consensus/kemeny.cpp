@@ -54,8 +54,8 @@ void ColumnDistances(const double* X, short m, short k, std::size_t bits_budget,
             numcore::KemenyDistance(X + At(0, j, m), X + At(0, l, m), m);
     return;
   }
-  std::vector<std::int32_t> rank(static_cast<std::size_t>(m) * k), order(rank.size()),
-      groups(k), tree, count;
+  std::vector<std::int32_t> rank(static_cast<std::size_t>(m) * k), order(rank.size()), groups(k),
+      tree, count;
   std::vector<long long> tied(k);
   for (short l = 0; l < k; ++l) {
     groups[l] = numcore::RankedKemeny::DenseRanks(X + At(0, l, m), m, &rank[At(0, l, m)],
@@ -64,9 +64,9 @@ void ColumnDistances(const double* X, short m, short k, std::size_t bits_budget,
   }
   for (short j = 0; j < k; ++j)
     for (short l = static_cast<short>(j + 1); l < k; ++l)
-      dist[At(j, l, k)] = dist[At(l, j, k)] = numcore::RankedKemeny::Distance(
-          &rank[At(0, j, m)], &order[At(0, j, m)], tied[j], &rank[At(0, l, m)], groups[l],
-          tied[l], m, tree, count);
+      dist[At(j, l, k)] = dist[At(l, j, k)] =
+          numcore::RankedKemeny::Distance(&rank[At(0, j, m)], &order[At(0, j, m)], tied[j],
+                                          &rank[At(0, l, m)], groups[l], tied[l], m, tree, count);
 }
 
 // Chooses the column whose total over dist's row (added in column order,

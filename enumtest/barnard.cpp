@@ -150,8 +150,8 @@ class TailAtPi {
       if (sum > 0) negligible = std::max(kExpUnderflow, std::log(sum) - 37.5);
       for (std::size_t r = rowRuns_[i]; r < rowRuns_[i + 1]; ++r) {
         for (int j = runs_[r].from; j <= runs_[r].to; ++j) {
-          const double t = Lead(logPi, logRest, i + j) - lfRow_[i] - lfCol_[j] -
-                           lfRowRest_[i] - lfColRest_[j];
+          const double t =
+              Lead(logPi, logRest, i + j) - lfRow_[i] - lfCol_[j] - lfRowRest_[i] - lfColRest_[j];
           if (t >= negligible) sum += std::exp(t);
         }
       }
@@ -248,8 +248,8 @@ class TailAtPi {
   struct Run {
     int from, to;
   };
-  std::vector<Run> runs_;              // the counting tables, row by row
-  std::vector<std::size_t> rowRuns_;   // runs_[rowRuns_[i] … rowRuns_[i + 1]) of row i
+  std::vector<Run> runs_;             // the counting tables, row by row
+  std::vector<std::size_t> rowRuns_;  // runs_[rowRuns_[i] … rowRuns_[i + 1]) of row i
   std::vector<double> lfRow_, lfRowRest_, lfCol_, lfColRest_, terms_, lead_;
   std::vector<int> first_, last_, second_, end_;  // the runs of non-zero terms
   double lfN1_ = 0, lfN2_ = 0;

@@ -44,8 +44,7 @@ class LogFactorialTable {
 void CountSubsetSums(const double* pool, short N, short k, double bound, double* count);
 void CountSubsetSumsFast(const double* pool, short N, short k, double bound, double* count);
 void CountHalfIntegerSubsets(const double* pool, short N, short k, double bound, double* count);
-using SubsetCounter = void (*)(const double* pool, short N, short k, double bound,
-                               double* count);
+using SubsetCounter = void (*)(const double* pool, short N, short k, double bound, double* count);
 // RandomITest with the count taken by `counter`.
 double RandomITestWith(const double* x, short nx, const double* y, short ny, double* p,
                        SubsetCounter counter);

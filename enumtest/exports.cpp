@@ -112,10 +112,9 @@ double WilcoxonSignedExact(const double* x, short n, const double* y, double* p)
 
 double FisherTest(double a, double b, double c, double d, double* negativePart,
                   double* positivePart) {
-  return WithTwoOuts(CountsServed({a, b, c, d}), negativePart, positivePart,
-                     [&](double* neg, double* pos) {
-                       return enumtest::FisherTest(a, b, c, d, neg, pos);
-                     });
+  return WithTwoOuts(
+      CountsServed({a, b, c, d}), negativePart, positivePart,
+      [&](double* neg, double* pos) { return enumtest::FisherTest(a, b, c, d, neg, pos); });
 }
 
 double BarnardTest(double a, double b, double c, double d, double* p, double* pi) {

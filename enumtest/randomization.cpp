@@ -76,7 +76,7 @@ double RandomITestWith(const double* x, short nx, const double* y, short ny, dou
   double count = 0;
   counter(pool.data(), N, k, s0, &count);
   const double C = std::exp(numcore::LogFactorialFloor(N) - numcore::LogFactorialFloor(nx) -
-                          numcore::LogFactorialFloor(ny));
+                            numcore::LogFactorialFloor(ny));
   *p = count / C;
   return count;
 }
@@ -88,8 +88,8 @@ namespace {
 // (…((0 + s0·d0) + s1·d1) + …) reaches d0.  Each pattern's sum takes the
 // same additions in the same order as summing it afresh, the prefix shared
 // by all its completions computed once.
-void CountSignSums(const double* plus, const double* minus, int i, int n, double partial,
-                   double d0, double* count) {
+void CountSignSums(const double* plus, const double* minus, int i, int n, double partial, double d0,
+                   double* count) {
   if (i == n - 1) {
     if (partial + plus[i] >= d0) *count += 1;
     if (partial + minus[i] >= d0) *count += 1;

@@ -1,10 +1,10 @@
 // Fast counts of the k-element subsets whose sum does not exceed a bound,
 // each the count CountSubsetSums gives by visiting every subset.
 #include <algorithm>
-#include <functional>
-#include <new>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <new>
 #include <vector>
 
 #include "enumtest/enumtest.hpp"
@@ -38,8 +38,7 @@ constexpr std::uint64_t kMaxCells = std::uint64_t{1} << 24;
 // bound is a comparison of whole numbers of halves.  The subsets of each
 // size and each sum are then counted by dynamic programming over the
 // values; where the table would be too large the plain enumeration runs.
-void CountHalfIntegerSubsets(const double* pool, short N, short k, double bound,
-                             double* count) {
+void CountHalfIntegerSubsets(const double* pool, short N, short k, double bound, double* count) {
   *count = 0;
   if (k < 1 || k > N) return;
   double total = 0;
@@ -167,9 +166,9 @@ class FastCounter {
   // i, partial sum P).
   std::uint64_t Node(int d, int i, double P) {
     if (d == k_) return P <= bound_ ? 1 : 0;
-    const int from = i + 1;       // the remaining values pool[from … n−1]
+    const int from = i + 1;  // the remaining values pool[from … n−1]
     const int m = n_ - from;
-    const int r = k_ - d;         // values still to choose
+    const int r = k_ - d;  // values still to choose
     if (m < r) return 0;
     const std::size_t at = offset_[from];
     const double* a = ascending_.data() + at;

@@ -74,8 +74,7 @@ double JonckheereTerpstra(const double* x, const short* sizes, short k) {
   }
   const double total = N;
   const double e = (total * total - squares) * 0.25;
-  const double v = static_cast<double>(
-      (total * total * (2 * total + 3) - cubic) * kSeventySecond);
+  const double v = static_cast<double>((total * total * (2 * total + 3) - cubic) * kSeventySecond);
   return (J - e) / std::sqrt(v);
 }
 

@@ -27,8 +27,8 @@ short Scheffe(const double* x, const short* sizes, short k, double* out) {
     if (w.ss_within < 1.0e-6) return numcore::kDomain;
     const double mse = w.ss_within / (N - k);
     ForEachPair(k, [&](int i, int j, std::ptrdiff_t pair) {
-      out[pair] = std::fabs(w.means[i] - w.means[j]) /
-                  std::sqrt((1.0 / sizes[i] + 1.0 / sizes[j]) * mse);
+      out[pair] =
+          std::fabs(w.means[i] - w.means[j]) / std::sqrt((1.0 / sizes[i] + 1.0 / sizes[j]) * mse);
     });
     return numcore::kOk;
   }
@@ -46,8 +46,7 @@ short Scheffe(const double* x, const short* sizes, short k, double* out) {
   if (ss_within < 1.0e-6) return numcore::kDomain;
   const double mse = ss_within / (N - k);
   ForEachPair(k, [&](int i, int j, std::ptrdiff_t pair) {
-    out[pair] = std::fabs(means[i] - means[j]) /
-                std::sqrt((1.0 / sizes[i] + 1.0 / sizes[j]) * mse);
+    out[pair] = std::fabs(means[i] - means[j]) / std::sqrt((1.0 / sizes[i] + 1.0 / sizes[j]) * mse);
   });
   return 0;
 }
@@ -102,8 +101,7 @@ short Duncan(const double* x, const short* sizes, short k, double* out, short* s
   numcore::SortAscending(sorted.data(), k, perm.data(), 1);
 
   ForEachPair(k, [&](int i, int j, std::ptrdiff_t pair) {
-    out[pair] = std::fabs(means[i] - means[j]) /
-                std::sqrt((1.0 / sizes[i] + 1.0 / sizes[j]) * h);
+    out[pair] = std::fabs(means[i] - means[j]) / std::sqrt((1.0 / sizes[i] + 1.0 / sizes[j]) * h);
     steps[pair] = static_cast<short>(std::abs(perm[i] - perm[j]));
   });
   return 0;

@@ -21,7 +21,8 @@ enum class Score { Rank, SquaredCentred };
 // matrix of the N pooled scores; a and b are the deviations of the mean
 // score of sample 1 and of sample 2 from the pooled mean score.  Returns
 // a'V^-1 a + b'V^-1 b, or NaN when V cannot be inverted.
-double PooledScoreStatistic(const double* X1, const double* X2, short n1, short n2, short p, Score score) {
+double PooledScoreStatistic(const double* X1, const double* X2, short n1, short n2, short p,
+                            Score score) {
   const short N = static_cast<short>(n1 + n2);
   const std::size_t column = static_cast<std::size_t>(N);
   std::vector<double> Z(column * p);  // N x p score matrix, sample 1 first

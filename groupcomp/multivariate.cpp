@@ -2,13 +2,14 @@
 // covariance matrices, and Hotelling's and James' tests of equal mean
 // vectors (pooled, and separate covariance matrices).  X1 (n1 x p) and
 // X2 (n2 x p) are stored by columns, one contiguous run per variable.
+#include "groupcomp/multivariate.hpp"
+
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
 #include "groupcomp/groupcomp.hpp"
 #include "groupcomp/layout.hpp"
-#include "groupcomp/multivariate.hpp"
 #include "numcore/correlation_columns.hpp"
 #include "numcore/crout_determinant.hpp"
 #include "numcore/matrix.hpp"
@@ -37,7 +38,8 @@ namespace {
 // Each variable's values summed in order and divided by n.
 std::vector<double> ColumnMeans(const double* X, short n, short p) {
   std::vector<double> m(p);
-  for (int v = 0; v < p; ++v) m[v] = numcore::VectorSum(X + static_cast<std::ptrdiff_t>(v) * n, n) / n;
+  for (int v = 0; v < p; ++v)
+    m[v] = numcore::VectorSum(X + static_cast<std::ptrdiff_t>(v) * n, n) / n;
   return m;
 }
 
@@ -45,8 +47,8 @@ std::vector<double> ColumnMeans(const double* X, short n, short p) {
 // MatMulTransB, scaled by -n and added.  *cancelled is set when a diagonal
 // element lost its digits to the subtraction ((X'X)_vv more than 4096 times
 // W_vv: a variable far from 0 beside its spread, or constant).
-std::vector<double> CentredCrossProducts(const double* X, short n, short p, const std::vector<double>& m,
-                                         bool* cancelled) {
+std::vector<double> CentredCrossProducts(const double* X, short n, short p,
+                                         const std::vector<double>& m, bool* cancelled) {
   const short pp = static_cast<short>(p * p);
   std::vector<double> W(pp);
   std::vector<double> outer(pp);

@@ -14,9 +14,7 @@
 
 namespace {
 bool ValidOrder(short n) { return n >= 1 && numcore::WithinMatrixLimit(n, n); }
-std::ptrdiff_t Elements(short rows, short cols) {
-  return static_cast<std::ptrdiff_t>(rows) * cols;
-}
+std::ptrdiff_t Elements(short rows, short cols) { return static_cast<std::ptrdiff_t>(rows) * cols; }
 // A correlation matrix or a loading with a NaN or an infinite element is
 // refused before anything is written.
 bool ValidMatrix(const double* A, short rows, short cols) {

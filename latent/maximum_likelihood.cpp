@@ -53,8 +53,8 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
   if (m0 == 0) return numcore::kDomain;
 
   const std::ptrdiff_t nn = static_cast<std::ptrdiff_t>(n) * n;
-  std::vector<double> lambda(nn), next(nn), psi(n), inverse(n), S(nn), M(nn), omega(nn),
-      Q(nn), E(nn), T(nn);
+  std::vector<double> lambda(nn), next(nn), psi(n), inverse(n), S(nn), M(nn), omega(nn), Q(nn),
+      E(nn), T(nn);
   const bool finite_R = !numcore::AnyNonFinite(R, nn);
 
   const short m = (k > 0 && k < m0) ? k : m0;

@@ -94,7 +94,8 @@ short Reduction(const double* R, double* Rr, short n, short method) {
       LargestCorrelation(R, Rr, n, scratch.data());
       break;
     case 2:
-      if (SquaredMultipleCorrelation(Rr, n, scratch.data()) == numcore::kNoMemory) return numcore::kNoMemory;
+      if (SquaredMultipleCorrelation(Rr, n, scratch.data()) == numcore::kNoMemory)
+        return numcore::kNoMemory;
       break;
     case 3:
       MeanCorrelation(R, Rr, n);

@@ -121,7 +121,8 @@ short Varimax(double* F, short n, short m) {
   for (short j = 0; j < m; ++j) {
     for (short i = 0; i < n; ++i) {
       if (h[i] != 0.0) {
-        F[i + static_cast<std::ptrdiff_t>(j) * n] = h[i] * F[i + static_cast<std::ptrdiff_t>(j) * n];
+        F[i + static_cast<std::ptrdiff_t>(j) * n] =
+            h[i] * F[i + static_cast<std::ptrdiff_t>(j) * n];
       }
     }
   }

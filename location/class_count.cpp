@@ -248,8 +248,14 @@ void ShimazakiMergedPair(short n, double lo, double hi, short m, const DistinctV
                          double* cost, double* width) {
   struct Sweep {
     Sweep(short n_, double lo, double hi, short m_, const DistinctValues& d)
-        : value(d.value.data()), below(d.below.data()), m(m_), n(n_), w((hi - lo) / m_),
-          mean(static_cast<double>(n_) / m_), empty((0 - mean) * (0 - mean)), edge(lo),
+        : value(d.value.data()),
+          below(d.below.data()),
+          m(m_),
+          n(n_),
+          w((hi - lo) / m_),
+          mean(static_cast<double>(n_) / m_),
+          empty((0 - mean) * (0 - mean)),
+          edge(lo),
           next(value[0]) {}
     void NextClass() {
       edge += w;
@@ -314,28 +320,34 @@ short ShimazakiShinomoto(const double* x, short n, double* cost, double* width) 
       // Every edge at min x (all values in the last class), or an infinite
       // width (all values in the first): the counts by a plain sweep.
       int i = 0;
-      ShimazakiEntry(n, lo, hi, m, [&](double e) {
-        while (i < n && s[i] < e) ++i;
-        return i;
-      }, cost, width);
+      ShimazakiEntry(
+          n, lo, hi, m,
+          [&](double e) {
+            while (i < n && s[i] < e) ++i;
+            return i;
+          },
+          cost, width);
     } else if (kMergeClassesPerValue * distinct.count < m) {
       // Most classes empty: merged with the distinct values (the +inf
       // closing them stops every sweep).
       int p = 0;
-      ShimazakiEntry(n, lo, hi, m, [&](double e) {
-        while (value[p] < e) ++p;
-        return below[p];
-      }, cost, width);
+      ShimazakiEntry(
+          n, lo, hi, m,
+          [&](double e) {
+            while (value[p] < e) ++p;
+            return below[p];
+          },
+          cost, width);
     } else {
-      ShimazakiEntry(n, lo, hi, m, [&](double e) { return index.Below(e); }, cost, width);
+      ShimazakiEntry(
+          n, lo, hi, m, [&](double e) { return index.Below(e); }, cost, width);
     }
   };
   // Class counts in pairs; a pair of merges runs side by side.
   numcore::RunOnThreads(SweepThreads(n), [&](int first, int stride) {
     for (int m = 2 + 2 * first; m < n; m += 2 * stride) {
       const double w0 = (hi - lo) / m, w1 = (hi - lo) / (m + 1);
-      if (m + 1 < n && kMergeClassesPerValue * distinct.count < m && w1 != 0 &&
-          std::isfinite(w0)) {
+      if (m + 1 < n && kMergeClassesPerValue * distinct.count < m && w1 != 0 && std::isfinite(w0)) {
         ShimazakiMergedPair(n, lo, hi, static_cast<short>(m), distinct, cost, width);
       } else {
         entry(static_cast<short>(m));

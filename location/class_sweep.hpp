@@ -10,8 +10,8 @@ namespace location {
 // caller's scratch for the edges.  The edges are accumulated as there;
 // class j < m - 1 holds the values in [e_j, e_j+1), the last one those in
 // [e_m-1, e_m], so one sweep over s counts them.  Returns the width.
-inline double SortedClassCounts(const double* s, short n, double lo, double hi, short m,
-                                double* e, short* counts, double* mids) {
+inline double SortedClassCounts(const double* s, short n, double lo, double hi, short m, double* e,
+                                short* counts, double* mids) {
   const double w = (hi - lo) / m;
   e[0] = lo;
   e[m] = hi;

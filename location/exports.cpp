@@ -56,8 +56,7 @@ void ThreeResults(Body body, double* a, double* b, double* c) {
 
 extern "C" {
 
-void Median(const double* x, short n, double conf, double* median, double* lower,
-            double* upper) {
+void Median(const double* x, short n, double conf, double* median, double* lower, double* upper) {
   if (n < 1 || AnyNaN(x, n) || !OpenUnit(conf)) return PutNaN(median, lower, upper);
   ThreeResults([&](double* m, double* lo, double* hi) { location::Median(x, n, conf, m, lo, hi); },
                median, lower, upper);

@@ -25,8 +25,7 @@ std::vector<double> SortedCopy(const double* x, short n) {
 // Median of the sorted copy; the limits are the k-th smallest and k-th
 // largest values, k = (n - sqrt(n) z)/2 with z the normal quantile of
 // (conf + 1)/2.
-void Median(const double* x, short n, double conf, double* median, double* lower,
-            double* upper) {
+void Median(const double* x, short n, double conf, double* median, double* lower, double* upper) {
   const std::vector<double> s = SortedCopy(x, n);
   *median = numcore::IsEven(n) ? (s[n / 2 - 1] + s[n / 2]) * 0.5 : s[n / 2];
   const double z = numcore::NormalQuantile((conf + 1) * 0.5);
@@ -68,13 +67,11 @@ void PseudoMedian(const double* x, short n, double conf, double* pseudoMedian, d
 // bound exceeds the least upper bound cannot be the medoid; the serial sums
 // of the rest decide as in the plain loop.  Data spread so wide that the
 // sums could overflow take the plain loop.
-void MedianVar(const double* x, short n, double* medoid, double* lowMedian,
-               double* highMedian) {
+void MedianVar(const double* x, short n, double* medoid, double* lowMedian, double* highMedian) {
   std::vector<short> order(n);
   for (short i = 0; i < n; ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [x](short a, short b) {
-    return x[a] < x[b] || (!(x[b] < x[a]) && a < b);
-  });
+  std::sort(order.begin(), order.end(),
+            [x](short a, short b) { return x[a] < x[b] || (!(x[b] < x[a]) && a < b); });
   const double low = x[order[0]], high = x[order[n - 1]];
   const std::vector<double> s = SortedCopy(x, n);
   if (numcore::IsEven(n)) {
@@ -127,14 +124,14 @@ void MedianVar(const double* x, short n, double* medoid, double* lowMedian,
     k = end;
   }
   const Wide u = 1.0L / 18446744073709551616.0L;  // 2^-64
-  const Wide gamma = (n + 2) * 2 * (u * 2048);     // (n + 2) 2^-52
+  const Wide gamma = (n + 2) * 2 * (u * 2048);    // (n + 2) 2^-52
   const Wide slack = 8 * (n + 4) * u * n * range;
   Wide least_upper = std::numeric_limits<Wide>::infinity();
   for (Group& g : groups) {
     const Wide d = static_cast<Wide>(x[order[g.start]]) - static_cast<Wide>(low);
     const int above = n - g.start - g.size;
-    const Wide exact = (g.start * d - prefix[g.start]) +
-                       ((prefix[n] - prefix[g.start + g.size]) - above * d);
+    const Wide exact =
+        (g.start * d - prefix[g.start]) + ((prefix[n] - prefix[g.start + g.size]) - above * d);
     g.lower = (exact - slack) * (1 - gamma);
     g.upper = (exact + slack) * (1 + gamma);
     if (g.upper < least_upper) least_upper = g.upper;

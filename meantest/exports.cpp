@@ -59,9 +59,9 @@ double StudentTest(const double* x, short n, const double* mu, double* out) {
   return RunOneSample(meantest::StudentTest, x, n, mu, out);
 }
 double StudentPairedTest(const double* x, short n, const double* y, double* out) {
-  return RunTwoSample([](const double* a, short na, const double* b, short, double* o) {
-    return meantest::StudentPairedTest(a, na, b, o);
-  }, x, n, y, n, out);
+  return RunTwoSample([](const double* a, short na, const double* b, short,
+                         double* o) { return meantest::StudentPairedTest(a, na, b, o); },
+                      x, n, y, n, out);
 }
 double StudentUnpairedTest(const double* x, short n1, const double* y, short n2, double* out) {
   return RunTwoSample(meantest::StudentUnpairedTest, x, n1, y, n2, out);

@@ -7,10 +7,10 @@
 
 #include "meantest/meantest.hpp"
 #include "meantest/sums.hpp"
-#include "numcore/shifted_sums_of.hpp"
-#include "numcore/sums.hpp"
 #include "numcore/gamma_beta.hpp"
 #include "numcore/pagurova.hpp"
+#include "numcore/shifted_sums_of.hpp"
+#include "numcore/sums.hpp"
 
 namespace meantest {
 namespace {
@@ -101,9 +101,9 @@ double PagurovaTest(const double* x, short n1, const double* y, short n2, double
   if (VanishingVariance(g1 + g2, n1, n2)) return Sentinel(out);
   const double t = std::fabs(MeanDifference(sx, sy)) / std::sqrt(v1 / n1 + v2 / n2);
   // The bisection behind the level ends near 1 for a NaN target; keep NaN.
-  *out = std::isnan(t) ? t : numcore::PagurovaDistributionFunction(n1 - 1, n2 - 1, g1 / (g1 + g2), t);
+  *out =
+      std::isnan(t) ? t : numcore::PagurovaDistributionFunction(n1 - 1, n2 - 1, g1 / (g1 + g2), t);
   return t;
 }
 
 }  // namespace meantest
-

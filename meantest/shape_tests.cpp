@@ -5,8 +5,8 @@
 
 #include "meantest/meantest.hpp"
 #include "meantest/sums.hpp"
-#include "numcore/shifted_sums_of.hpp"
 #include "numcore/gamma_beta.hpp"
+#include "numcore/shifted_sums_of.hpp"
 
 namespace meantest {
 namespace {
@@ -109,4 +109,3 @@ double Transgression(const double* x, short n1, const double* y, short n2) {
 }
 
 }  // namespace meantest
-

@@ -53,7 +53,8 @@ struct SampleSums {
 // sample) (a_0 - b_0) + (mean of a - a_0) - (mean of b - b_0).
 inline double MeanDifference(const SampleSums& a, const SampleSums& b) {
   if ((a.offset || b.offset) && a.n >= 1 && b.n >= 1) {
-    return (a.x[0] - b.x[0]) + (numcore::MeanAboutFirst(a.x, a.n) - numcore::MeanAboutFirst(b.x, b.n));
+    return (a.x[0] - b.x[0]) +
+           (numcore::MeanAboutFirst(a.x, a.n) - numcore::MeanAboutFirst(b.x, b.n));
   }
   return a.Mean() - b.Mean();
 }

@@ -59,6 +59,8 @@ double AsinhML(const double* x, short n, double theta) {
   return ProfileLogLikelihood<AsinhFamily>(x, n, theta);
 }
 
-double Asinh(const double* x, short n) { return EstimateParameter<AsinhFamily, Form::Exported>(x, n); }
+double Asinh(const double* x, short n) {
+  return EstimateParameter<AsinhFamily, Form::Exported>(x, n);
+}
 
 }  // namespace normalize

@@ -39,6 +39,8 @@ double BoxCoxML(const double* x, short n, double lambda) {
   return ProfileLogLikelihood<BoxCoxFamily>(x, n, lambda);
 }
 
-double BoxCox(const double* x, short n) { return EstimateParameter<BoxCoxFamily, Form::Stable>(x, n); }
+double BoxCox(const double* x, short n) {
+  return EstimateParameter<BoxCoxFamily, Form::Stable>(x, n);
+}
 
 }  // namespace normalize

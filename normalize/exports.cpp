@@ -25,9 +25,8 @@ double RunLikelihood(Likelihood f, const double* x, short n, double lambda) {
   });
 }
 double RunTransform(Transform f, double x, double lambda) {
-  return numcore::GuardNaN([&] {
-    return std::isnan(x) || std::isnan(lambda) ? numcore::kNaN : f(x, lambda);
-  });
+  return numcore::GuardNaN(
+      [&] { return std::isnan(x) || std::isnan(lambda) ? numcore::kNaN : f(x, lambda); });
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ double ManlyML(const double* x, short n, double lambda) {
   return ProfileLogLikelihood<ManlyFamily>(x, n, lambda);
 }
 
-double Manly(const double* x, short n) { return EstimateParameter<ManlyFamily, Form::Stable>(x, n); }
+double Manly(const double* x, short n) {
+  return EstimateParameter<ManlyFamily, Form::Stable>(x, n);
+}
 
 }  // namespace normalize

@@ -50,7 +50,8 @@ double ProfileLogLikelihood(const double* x, short n, double lambda) {
   const double dn = n;
   const double ss = Q - S * S / dn;
   double v = ss / (dn - 1);
-  if (n >= 2 && numcore::Cancelled(ss, Q)) v = numcore::ShiftedSumOfSquaresOf(n, transform) / (dn - 1);
+  if (n >= 2 && numcore::Cancelled(ss, Q))
+    v = numcore::ShiftedSumOfSquaresOf(n, transform) / (dn - 1);
   return J - dn * (0.5 * std::log(v));
 }
 
@@ -62,8 +63,10 @@ template <class Family>
 double ProfileScore(const double* x, short n, double lambda) {
   double dJ = 0;
   for (int i = 0; i < n; ++i) dJ += Family::JacobianSlopeTerm(x[i], lambda);
-  const numcore::SecondMoments m = numcore::ShiftedSecondMomentsOf(
-      n, [&](std::ptrdiff_t i, double& y, double& dy) { Family::StableTransformAndSlope(x[i], lambda, y, dy); });
+  const numcore::SecondMoments m =
+      numcore::ShiftedSecondMomentsOf(n, [&](std::ptrdiff_t i, double& y, double& dy) {
+        Family::StableTransformAndSlope(x[i], lambda, y, dy);
+      });
   const double dn = n;
   return dJ - dn * (m.uv / m.uu);
 }

@@ -45,7 +45,9 @@ struct YeoJohnsonFamily {
     dy = ExpSlope(l, 2 - lambda);
   }
   // ∂/∂λ of (λ − 1)·ln(x + 1) and of (1 − λ)·ln(1 − x).
-  static double JacobianSlopeTerm(double x, double) { return x >= 0 ? std::log1p(x) : -std::log1p(-x); }
+  static double JacobianSlopeTerm(double x, double) {
+    return x >= 0 ? std::log1p(x) : -std::log1p(-x);
+  }
 };
 
 }  // namespace

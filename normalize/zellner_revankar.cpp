@@ -23,7 +23,9 @@ struct ZellnerRevankarFamily {
     dy = x * x;
   }
   // ∂/∂θ of ln(1/x + 2θx).
-  static double JacobianSlopeTerm(double x, double theta) { return 2 * x * x / (1 + 2 * theta * x * x); }
+  static double JacobianSlopeTerm(double x, double theta) {
+    return 2 * x * x / (1 + 2 * theta * x * x);
+  }
 };
 
 }  // namespace

@@ -16,9 +16,9 @@
 
 #include "numcore/boundary.hpp"
 #include "numcore/kendall_count.hpp"
-#include "numcore/sums.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/ranking.hpp"
+#include "numcore/sums.hpp"
 
 namespace numcore {
 
@@ -37,8 +37,8 @@ std::unique_ptr<T[]> Scratch(I n) {
 // rank it into `work` and scatter the ranks into `ranks`.  Returns the tie
 // term sum(t^3 - t)/12 of RankSorted.
 template <class I>
-double DataOrderRanks(const double* x, I n, bool descending, double* sorted, I* perm,
-                      double* work, double* ranks) {
+double DataOrderRanks(const double* x, I n, bool descending, double* sorted, I* perm, double* work,
+                      double* ranks) {
   VecCopy(x, sorted, n);
   if (descending) {
     SortDescending(sorted, n, perm, static_cast<I>(1));
@@ -174,8 +174,10 @@ I SpearmanRho(const double* x, const double* y, I n, double* rho) {
   auto py = correlation_detail::Scratch<I>(n);
   if (!sorted || !work || !rx || !ry || !px || !py) return static_cast<I>(-1);
 
-  const double tx = correlation_detail::DataOrderRanks(x, n, false, sorted.get(), px.get(), work.get(), rx.get());
-  const double ty = correlation_detail::DataOrderRanks(y, n, false, sorted.get(), py.get(), work.get(), ry.get());
+  const double tx =
+      correlation_detail::DataOrderRanks(x, n, false, sorted.get(), px.get(), work.get(), rx.get());
+  const double ty =
+      correlation_detail::DataOrderRanks(y, n, false, sorted.get(), py.get(), work.get(), ry.get());
   double d = 0.0;
   for (I i = 0; i < n; ++i) {
     const double diff = rx[i] - ry[i];
@@ -190,8 +192,8 @@ I SpearmanRho(const double* x, const double* y, I n, double* rho) {
 // number of pairs tied in each variable.  The midranks come from descending
 // sorts (rank 1 at the largest value), which leaves every sign product as
 // it is; S is counted in O(n log n) on the midranks.  Returns 0 with *tau
-// written, or -1 when scratch cannot be allocated.  tau is NaN for n < 2 and 0 when a variable is constant (S is
-// then 0 as well).
+// written, or -1 when scratch cannot be allocated.  tau is NaN for n < 2 and 0 when a variable is
+// constant (S is then 0 as well).
 template <class I>
 I KendallTauB(const double* x, const double* y, I n, double* tau) {
   if (n < 2) {
@@ -328,7 +330,8 @@ double BravaisCoefficient(const double* x, I nx, const double* y, SameIndex<I> n
 // 0.
 template <class I>
 double ZeroShare(const double* x, I nx, const double* /*y*/, SameIndex<I> ny) {
-  return static_cast<double>(correlation_detail::Zeros(x, nx)) / (static_cast<double>(nx) + static_cast<double>(ny));
+  return static_cast<double>(correlation_detail::Zeros(x, nx)) /
+         (static_cast<double>(nx) + static_cast<double>(ny));
 }
 
 }  // namespace numcore

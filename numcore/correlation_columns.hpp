@@ -115,7 +115,8 @@ void PearsonMatrix(const CentredColumns<I>& U, std::ptrdiff_t rows, const Centre
         // the mirrored one is formed as the plain function forms it.
         if (symmetric && i != j + t)
           out[(j + t) * row_step + i * col_step] =
-              std::isnan(r) ? PearsonCorrelation(W.Column(j + t), U.Column(i), static_cast<I>(n)) : r;
+              std::isnan(r) ? PearsonCorrelation(W.Column(j + t), U.Column(i), static_cast<I>(n))
+                            : r;
       }
       j += m;
     }
@@ -152,7 +153,8 @@ void CovarianceMatrix(const CentredColumns<I>& U, std::ptrdiff_t p, double* S) {
         const double c = CovarianceOfColumns(U, i, U, j + t, s[t]);
         S[i * p + j + t] = c;
         if (i != j + t)
-          S[(j + t) * p + i] = std::isnan(c) ? SampleCovariance(U.Column(j + t), U.Column(i), static_cast<I>(n)) : c;
+          S[(j + t) * p + i] =
+              std::isnan(c) ? SampleCovariance(U.Column(j + t), U.Column(i), static_cast<I>(n)) : c;
       }
       j += m;
     }
@@ -173,8 +175,8 @@ struct RankedColumns {
   std::vector<double> ranks;
   std::vector<I> perm;
   std::vector<double> ties;
-  std::vector<std::uint16_t> dense;    // dense ranks, descending ranks only
-  std::vector<long long> rank_pairs;   // pairs of equal ranks, likewise
+  std::vector<std::uint16_t> dense;   // dense ranks, descending ranks only
+  std::vector<long long> rank_pairs;  // pairs of equal ranks, likewise
 
   RankedColumns(const double* X, I rows, std::ptrdiff_t columns, bool descending) : n(rows) {
     ranks.resize(static_cast<std::size_t>(n * columns));
@@ -187,9 +189,9 @@ struct RankedColumns {
     const double work = static_cast<double>(n) * columns * 40;
     ParallelFor(columns, work, [&](std::ptrdiff_t c) {
       std::vector<double> sorted(static_cast<std::size_t>(n)), scratch(static_cast<std::size_t>(n));
-      const double t = correlation_detail::DataOrderRanks(X + c * n, rows, descending, sorted.data(),
-                                                          perm.data() + c * n, scratch.data(),
-                                                          ranks.data() + c * n);
+      const double t = correlation_detail::DataOrderRanks(X + c * n, rows, descending,
+                                                          sorted.data(), perm.data() + c * n,
+                                                          scratch.data(), ranks.data() + c * n);
       ties[c] = descending ? correlation_detail::TiedPairs(sorted.data(), rows) : t;
       if (descending) {
         // The sort's order lists the midranks non-decreasing, equal ones
@@ -241,7 +243,9 @@ inline int KendallLevels(std::ptrdiff_t n) {
 }
 
 // Counters of one column in Kendall's count: a level per bit of the keys.
-inline std::ptrdiff_t KendallCounters(std::ptrdiff_t n) { return std::ptrdiff_t{2} << KendallLevels(n); }
+inline std::ptrdiff_t KendallCounters(std::ptrdiff_t n) {
+  return std::ptrdiff_t{2} << KendallLevels(n);
+}
 
 // For column a and each of the M columns b[c] of two descending-ranked
 // sets: above[c], the pairs whose observation later in a's sort (strictly
@@ -313,13 +317,22 @@ void KendallPairCounts(const RankedColumns<I>& U, std::ptrdiff_t a, const Ranked
 // pairs tied in b but not in a are n2 - n3, so S = n0 - n1 - (n2 - n3) - 2 D.
 template <class I>
 void KendallScoresOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedColumns<I>& W,
-                            const std::ptrdiff_t* b, int m, KendallCounter* scratch, long long* out) {
+                            const std::ptrdiff_t* b, int m, KendallCounter* scratch,
+                            long long* out) {
   long long discordant[4], tied_b_only[4];
   switch (m) {
-    case 4: KendallPairCounts<4>(U, a, W, b, scratch, discordant, tied_b_only); break;
-    case 3: KendallPairCounts<3>(U, a, W, b, scratch, discordant, tied_b_only); break;
-    case 2: KendallPairCounts<2>(U, a, W, b, scratch, discordant, tied_b_only); break;
-    default: KendallPairCounts<1>(U, a, W, b, scratch, discordant, tied_b_only); break;
+    case 4:
+      KendallPairCounts<4>(U, a, W, b, scratch, discordant, tied_b_only);
+      break;
+    case 3:
+      KendallPairCounts<3>(U, a, W, b, scratch, discordant, tied_b_only);
+      break;
+    case 2:
+      KendallPairCounts<2>(U, a, W, b, scratch, discordant, tied_b_only);
+      break;
+    default:
+      KendallPairCounts<1>(U, a, W, b, scratch, discordant, tied_b_only);
+      break;
   }
   const long long n0 = static_cast<long long>(U.n) * (U.n - 1) / 2;
   for (int c = 0; c < m; ++c) out[c] = n0 - U.rank_pairs[a] - tied_b_only[c] - 2 * discordant[c];
@@ -327,8 +340,8 @@ void KendallScoresOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const R
 
 // tau from S as KendallTauB forms it.
 template <class I>
-double TauFromScore(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedColumns<I>& W, std::ptrdiff_t b,
-                    long long s) {
+double TauFromScore(const RankedColumns<I>& U, std::ptrdiff_t a, const RankedColumns<I>& W,
+                    std::ptrdiff_t b, long long s) {
   const I n = static_cast<I>(U.n);
   const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
   const double denom = (n0 - U.ties[a]) * (n0 - W.ties[b]);
@@ -358,8 +371,8 @@ double KendallOfColumns(const RankedColumns<I>& U, std::ptrdiff_t a, const Ranke
 // Zeroed counters for KendallOfColumns over columns of n values (four
 // columns at a time).
 inline std::vector<KendallCounter> KendallScratch(std::ptrdiff_t n) {
-  return std::vector<KendallCounter>(static_cast<std::size_t>(4 * correlation_detail::KendallCounters(n)),
-                                     KendallCounter{0});
+  return std::vector<KendallCounter>(
+      static_cast<std::size_t>(4 * correlation_detail::KendallCounters(n)), KendallCounter{0});
 }
 
 }  // namespace numcore

@@ -26,7 +26,8 @@ namespace numcore {
 
 namespace concordance_detail {
 // Bits set in a_i & b_i over i < words.
-inline long long CommonBitsPlain(const std::uint64_t* a, const std::uint64_t* b, std::ptrdiff_t words) {
+inline long long CommonBitsPlain(const std::uint64_t* a, const std::uint64_t* b,
+                                 std::ptrdiff_t words) {
   long long count = 0;
   for (std::ptrdiff_t i = 0; i < words; ++i) count += __builtin_popcountll(a[i] & b[i]);
   return count;
@@ -54,7 +55,8 @@ __attribute__((target("avx512f,avx512vpopcntdq,popcnt"))) inline long long Commo
   std::ptrdiff_t i = 0;
   for (; i + 16 <= words; i += 16) {
     const __m512i x0 = _mm512_and_si512(_mm512_loadu_si512(a + i), _mm512_loadu_si512(b + i));
-    const __m512i x1 = _mm512_and_si512(_mm512_loadu_si512(a + i + 8), _mm512_loadu_si512(b + i + 8));
+    const __m512i x1 =
+        _mm512_and_si512(_mm512_loadu_si512(a + i + 8), _mm512_loadu_si512(b + i + 8));
     acc0 = _mm512_add_epi64(acc0, _mm512_popcnt_epi64(x0));
     acc1 = _mm512_add_epi64(acc1, _mm512_popcnt_epi64(x1));
   }
@@ -71,7 +73,8 @@ enum class BitCounter { Plain, Popcnt, Avx512 };
 
 inline BitCounter FastestBitCounter() {
 #ifdef NUMCORE_CONCORDANCE_X86
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq")) return BitCounter::Avx512;
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vpopcntdq"))
+    return BitCounter::Avx512;
   if (__builtin_cpu_supports("popcnt")) return BitCounter::Popcnt;
 #endif
   return BitCounter::Plain;
@@ -91,9 +94,11 @@ struct LargerRankSets {
   concordance_detail::BitCounter counter = concordance_detail::BitCounter::Plain;
   std::vector<std::uint64_t> bits;
 
-  LargerRankSets(const RankedColumns<I>& R, std::ptrdiff_t columns) : n(R.n), words((R.n + 63) / 64) {
+  LargerRankSets(const RankedColumns<I>& R, std::ptrdiff_t columns)
+      : n(R.n), words((R.n + 63) / 64) {
     counter = concordance_detail::FastestBitCounter();
-    const double bytes = static_cast<double>(n) * static_cast<double>(words) * 8.0 * static_cast<double>(columns);
+    const double bytes =
+        static_cast<double>(n) * static_cast<double>(words) * 8.0 * static_cast<double>(columns);
     if (counter == concordance_detail::BitCounter::Plain || n < 2 || columns < 1 ||
         bytes > concordance_detail::kLargestSets)
       return;
@@ -111,7 +116,8 @@ struct LargerRankSets {
         std::ptrdiff_t start = end - 1;
         while (start > 0 && key[order[start - 1]] == key[order[end - 1]]) --start;
         for (std::ptrdiff_t k = start; k < end; ++k)
-          std::copy(larger.begin(), larger.end(), sets + static_cast<std::ptrdiff_t>(order[k]) * words);
+          std::copy(larger.begin(), larger.end(),
+                    sets + static_cast<std::ptrdiff_t>(order[k]) * words);
         for (std::ptrdiff_t k = start; k < end; ++k) {
           const std::ptrdiff_t at = order[k];
           larger[static_cast<std::size_t>(at / 64)] |= std::uint64_t{1} << (at % 64);
@@ -139,7 +145,8 @@ struct LargerRankSets {
 // set: each run of equal a (in a's sort) set against the earlier runs by a
 // tally of b's dense ranks.  `tally` holds n zeros, zero again on return.
 template <class I>
-long long TiedInSecondOnly(const RankedColumns<I>& R, std::ptrdiff_t a, std::ptrdiff_t b, KendallCounter* tally) {
+long long TiedInSecondOnly(const RankedColumns<I>& R, std::ptrdiff_t a, std::ptrdiff_t b,
+                           KendallCounter* tally) {
   const std::ptrdiff_t n = R.n;
   const I* order = R.perm.data() + a * n;
   const std::uint16_t* ka = R.dense.data() + a * n;
@@ -160,8 +167,8 @@ long long TiedInSecondOnly(const RankedColumns<I>& R, std::ptrdiff_t a, std::ptr
 // KendallTauB of columns a and b of R (n >= 2) from their sets; `tally`
 // as TiedInSecondOnly.
 template <class I>
-double KendallOfColumnSets(const RankedColumns<I>& R, const LargerRankSets<I>& sets, std::ptrdiff_t a,
-                           std::ptrdiff_t b, KendallCounter* tally) {
+double KendallOfColumnSets(const RankedColumns<I>& R, const LargerRankSets<I>& sets,
+                           std::ptrdiff_t a, std::ptrdiff_t b, KendallCounter* tally) {
   const long long n0 = static_cast<long long>(R.n) * (R.n - 1) / 2;
   const long long untied = n0 - R.rank_pairs[a] - TiedInSecondOnly(R, a, b, tally);  // C + D
   const long long s = 2 * sets.Concordant(a, b) - untied;

@@ -405,8 +405,10 @@ I JacobiCached(double* A, I n, double tol, I* rotations, double* V, long long li
     if (std::isfinite(tracked) && std::isfinite(slack)) {
       // A finite tracked sum leaves no NaN among the elements, so a negative
       // tolerance is always exceeded.
-      if (tol < 0) above = true;
-      else if (tol >= 0) above = (tracked - slack) * (1 - 1e-9) - 1e-300 > threshold;
+      if (tol < 0)
+        above = true;
+      else if (tol >= 0)
+        above = (tracked - slack) * (1 - 1e-9) - 1e-300 > threshold;
     }
     if (!above) {
       const double sum = OffDiagonalSquares(A, n);

@@ -69,8 +69,8 @@ double WithinUnitInterval(double v) {
 }  // namespace
 
 double LogGammaSeries(double x, double rootTwoPi) {
-  static constexpr double c[6] = {76.18009173,    -86.50532033,    24.01409822,
-                                  -1.231739516,   0.00120858003,   -0.00000536382};
+  static constexpr double c[6] = {76.18009173,  -86.50532033,  24.01409822,
+                                  -1.231739516, 0.00120858003, -0.00000536382};
   double s = 1;
   for (int j = 0; j < 6; ++j) s += c[j] / (x + j);
   return std::log(rootTwoPi * s) - x - 4.5 + (x - 0.5) * std::log(x + 4.5);
@@ -143,8 +143,7 @@ double IncompleteGamma(double a, double x) {
 }
 
 double IncompleteBeta(double a, double b, double x) {
-  if (!(a > 0) || !(b > 0) || std::isinf(a) || std::isinf(b) || !(x >= 0 && x <= 1))
-    return kNaN;
+  if (!(a > 0) || !(b > 0) || std::isinf(a) || std::isinf(b) || !(x >= 0 && x <= 1)) return kNaN;
   // Symmetry: the continued fraction converges fast below (a+1)/(a+b+1).
   const bool complement = !(x < (a + 1) / (a + b + 1));
   const double p = complement ? b : a;
@@ -183,9 +182,7 @@ double NormalQuantile(double p) {
   return Bisect([](double z) { return NormalDistributionFunction(z); }, p, -9, 9);
 }
 
-double ChiSquareUpperTail(double df, double x) {
-  return 1 - IncompleteGamma(df / 2, x / 2);
-}
+double ChiSquareUpperTail(double df, double x) { return 1 - IncompleteGamma(df / 2, x / 2); }
 
 double FUpperTail(double df1, double df2, double f) {
   return IncompleteBeta(df2 / 2, df1 / 2, df2 / (df2 + df1 * f));

@@ -56,7 +56,7 @@ void Range(const double* numerator, std::ptrdiff_t from, std::ptrdiff_t to, doub
 }  // namespace
 
 void NormalQuantilesOfRatios(const double* numerator, std::ptrdiff_t count, double denominator,
-                           double* q) {
+                             double* q) {
   constexpr std::ptrdiff_t kPerThread = 2048;
   const std::ptrdiff_t threads =
       std::min<std::ptrdiff_t>(WorkerThreads(16), (count + kPerThread - 1) / kPerThread);

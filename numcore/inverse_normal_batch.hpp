@@ -13,6 +13,6 @@ namespace numcore {
 // Throws nothing: a block whose thread cannot be started is done on the
 // calling thread.
 void NormalQuantilesOfRatios(const double* numerator, std::ptrdiff_t count, double denominator,
-                           double* q);
+                             double* q);
 
 }  // namespace numcore

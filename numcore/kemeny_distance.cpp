@@ -25,9 +25,9 @@ long long RankedKemeny::TiedPairs(const std::int32_t* rank, std::int32_t m, std:
 }
 
 double RankedKemeny::Distance(const std::int32_t* rank_a, const std::int32_t* order_a,
-                              long long tied_a, const std::int32_t* rank_b,
-                              std::int32_t groups_b, long long tied_b, std::int32_t m,
-                              std::vector<std::int32_t>& tree, std::vector<std::int32_t>& count) {
+                              long long tied_a, const std::int32_t* rank_b, std::int32_t groups_b,
+                              long long tied_b, std::int32_t m, std::vector<std::int32_t>& tree,
+                              std::vector<std::int32_t>& count) {
   tree.assign(static_cast<std::size_t>(groups_b) + 1, 0);
   count.assign(static_cast<std::size_t>(groups_b), 0);
   long long discordant = 0, tied_both = 0, inserted = 0;

@@ -47,8 +47,9 @@ inline long long XorPopcountPortable(const std::uint64_t* a, const std::uint64_t
   return count;
 }
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("popcnt"))) inline long long XorPopcountInstruction(
-    const std::uint64_t* a, const std::uint64_t* b, std::size_t words) {
+__attribute__((target("popcnt"))) inline long long XorPopcountInstruction(const std::uint64_t* a,
+                                                                          const std::uint64_t* b,
+                                                                          std::size_t words) {
   long long count = 0;
   for (std::size_t w = 0; w < words; ++w) count += __builtin_popcountll(a[w] ^ b[w]);
   return count;
@@ -70,8 +71,7 @@ inline long long XorPopcount(const std::uint64_t* a, const std::uint64_t* b, std
 // order i = 0.., j = i+1..), then the "less" bits.
 class PairSignBits {
  public:
-  explicit PairSignBits(std::ptrdiff_t m)
-      : m_(m), half_((m * (m - 1) / 2 + 63) / 64) {}
+  explicit PairSignBits(std::ptrdiff_t m) : m_(m), half_((m * (m - 1) / 2 + 63) / 64) {}
   std::size_t Words() const { return static_cast<std::size_t>(2 * half_); }
   // Writes the bits of ranking x (m values) to bits[0 … Words()−1].
   void Encode(const double* x, std::uint64_t* bits) const {
@@ -115,9 +115,9 @@ class RankedKemeny {
                              std::vector<std::int32_t>& scratch);
   // The distance between ranking a (its dense ranks, object order, tied
   // pairs) and ranking b (dense ranks with `groups_b` groups, tied pairs).
-  static double Distance(const std::int32_t* rank_a, const std::int32_t* order_a,
-                         long long tied_a, const std::int32_t* rank_b, std::int32_t groups_b,
-                         long long tied_b, std::int32_t m, std::vector<std::int32_t>& tree,
+  static double Distance(const std::int32_t* rank_a, const std::int32_t* order_a, long long tied_a,
+                         const std::int32_t* rank_b, std::int32_t groups_b, long long tied_b,
+                         std::int32_t m, std::vector<std::int32_t>& tree,
                          std::vector<std::int32_t>& count);
 };
 

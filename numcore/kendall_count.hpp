@@ -120,15 +120,14 @@ bool KendallScore(const double* a, const double* b, I n, long long* s, const I* 
     }
   } else {
     for (std::ptrdiff_t i = 0; i < count; ++i) pairs[i] = {a[i], b[i]};
-    std::sort(pairs.get(), pairs.get() + count, [](const Pair& l, const Pair& r) {
-      return l.a < r.a || (l.a == r.a && l.b < r.b);
-    });
+    std::sort(pairs.get(), pairs.get() + count,
+              [](const Pair& l, const Pair& r) { return l.a < r.a || (l.a == r.a && l.b < r.b); });
   }
   using namespace kendall_detail;
-  const long long n1 = PairsWithinRuns(count, [&](auto i, auto j) { return pairs[i].a == pairs[j].a; });
-  const long long n3 = PairsWithinRuns(count, [&](auto i, auto j) {
-    return pairs[i].a == pairs[j].a && pairs[i].b == pairs[j].b;
-  });
+  const long long n1 =
+      PairsWithinRuns(count, [&](auto i, auto j) { return pairs[i].a == pairs[j].a; });
+  const long long n3 = PairsWithinRuns(
+      count, [&](auto i, auto j) { return pairs[i].a == pairs[j].a && pairs[i].b == pairs[j].b; });
   double* bs = v.get();
   for (std::ptrdiff_t i = 0; i < count; ++i) bs[i] = pairs[i].b;
   // Midranks take the counting tree; other values the merge.

@@ -127,7 +127,8 @@ I MatInvert(double* A, double* B, I n, SameIndex<I> m, double tol) {
   for (I s = 0; s < m; ++s) {
     B[At(n - 1, s, n)] = B[At(n - 1, s, n)] / last;
     for (I r = n - 2; r >= 0; --r) {
-      for (I e = r + 1; e < n; ++e) B[At(r, s, n)] = B[At(r, s, n)] - A[At(r, e, n)] * B[At(e, s, n)];
+      for (I e = r + 1; e < n; ++e)
+        B[At(r, s, n)] = B[At(r, s, n)] - A[At(r, e, n)] * B[At(e, s, n)];
       B[At(r, s, n)] = B[At(r, s, n)] / A[At(r, r, n)];
     }
   }

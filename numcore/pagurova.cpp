@@ -14,8 +14,8 @@ double PagurovaQuantile(double f1, double f2, double w, double p) {
   const double e2 = e * e;
 
   const double first = TQuantile(f1, p) * e2 * a / bc / bc;
-  const double pooled = TQuantile(f1 + f2, p) * (b * bc + (2.0 * b - 1.0) * e) *
-                        a * ac / b / b / bc / bc;
+  const double pooled =
+      TQuantile(f1 + f2, p) * (b * bc + (2.0 * b - 1.0) * e) * a * ac / b / b / bc / bc;
   const double second = TQuantile(f2, p) * e2 * ac / b / b;
   return first + (pooled + second);
 }

@@ -25,7 +25,8 @@ inline void ProductBlock<4, 2>(const double* A, const double* B, double* Z, std:
   const double* f = B + b * N;
   const double* g = B + (b + 1) * N;
   for (std::ptrdiff_t j = 0; j < N; ++j, a += P) {
-    const DoublePair a0 = LoadPair(a), a1 = LoadPair(a + 2), a2 = LoadPair(a + 4), a3 = LoadPair(a + 6);
+    const DoublePair a0 = LoadPair(a), a1 = LoadPair(a + 2), a2 = LoadPair(a + 4),
+                     a3 = LoadPair(a + 6);
     const DoublePair ff = {f[j], f[j]}, gg = {g[j], g[j]};
     s0 += a0 * ff;
     s1 += a1 * ff;

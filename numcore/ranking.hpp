@@ -21,8 +21,8 @@
 // of the quadratic selection sort, bit for bit (NaN and signed zeros
 // included).  For more than kGroupSortMin elements they allocate scratch
 // (about 90 bytes an element) with std::nothrow and fall back to the
-// quadratic scan when that fails, so they never throw.  Nothing else here allocates except PooledMidranks without
-// scratch arguments (std::vector; std::bad_alloc propagates to the caller).
+// quadratic scan when that fails, so they never throw.  Nothing else here allocates except
+// PooledMidranks without scratch arguments (std::vector; std::bad_alloc propagates to the caller).
 // Counts below 1 do nothing unless stated otherwise.  Loop counters are
 // wider than I, so a count of 32767 with I = short is served without
 // overflow.
@@ -122,11 +122,11 @@ inline bool RadixSortByKey(std::uint64_t* keys, std::int32_t* ids, std::uint64_t
 // Scratch of the grouping, carved from one block (a single allocation
 // keeps the heap from being trimmed and refilled on every call).
 struct GroupScratch {
-  int bits;                // hash table of 2^bits slots, at least 2n
-  std::uint64_t* table;    // slot keys (2^bits), then 2n keys for the sort
-  std::int32_t* tableId;   // 2^bits
-  std::int32_t* ints;      // 3n
-  Index* count;            // 8·256
+  int bits;               // hash table of 2^bits slots, at least 2n
+  std::uint64_t* table;   // slot keys (2^bits), then 2n keys for the sort
+  std::int32_t* tableId;  // 2^bits
+  std::int32_t* ints;     // 3n
+  Index* count;           // 8·256
 };
 
 // Groups the non-NaN values of x[0 … n−1] by exact equality, numbered 0 …
@@ -146,7 +146,7 @@ inline Index GroupEqualKeys(const double* x, Index n, std::int32_t* groupAt, std
   for (Index k = 0; k < slots; ++k) tableId[k] = -1;
   Key* distinct = table + slots;  // keys of the groups in order of appearance
   Key* distinctTmp = distinct + n;
-  Pos* count = w.ints;            // per group in order of appearance
+  Pos* count = w.ints;  // per group in order of appearance
   Pos* ids = w.ints + n;
   Pos* idsTmp = w.ints + 2 * n;
 
@@ -213,8 +213,8 @@ inline Index GroupEqualKeys(const double* x, Index n, std::int32_t* groupAt, std
 template <Pick P, class Carry>
 bool SelectionSortGroups(double* x, Index n, Carry carry) {
   using Pos = std::int32_t;
-  constexpr bool kFirst = P == Pick::FirstMin;       // increasing positions in a turn
-  constexpr bool kIncreasing = P != Pick::LastMax;   // order of the groups
+  constexpr bool kFirst = P == Pick::FirstMin;      // increasing positions in a turn
+  constexpr bool kIncreasing = P != Pick::LastMax;  // order of the groups
 
   GroupScratch w;
   w.bits = 1;
@@ -225,7 +225,8 @@ bool SelectionSortGroups(double* x, Index n, Carry carry) {
   const std::size_t keyBytes = static_cast<std::size_t>(slots + 2 * n) * sizeof(std::uint64_t);
   const std::size_t countBytes = 8 * 256 * sizeof(Index);
   const std::size_t posBytes = static_cast<std::size_t>(slots + 10 * n + 1) * sizeof(Pos);
-  std::unique_ptr<std::byte[]> block(new (std::nothrow) std::byte[keyBytes + countBytes + posBytes]);
+  std::unique_ptr<std::byte[]> block(new (std::nothrow)
+                                         std::byte[keyBytes + countBytes + posBytes]);
   if (!block) return false;
   w.table = reinterpret_cast<std::uint64_t*>(block.get());
   w.count = reinterpret_cast<Index*>(block.get() + keyBytes);
@@ -269,7 +270,7 @@ bool SelectionSortGroups(double* x, Index n, Carry carry) {
 
   Index g = kIncreasing ? 0 : groups - 1;
   Index left = groups > 0 ? beginTurn(g, 0) : 0;  // elements of g not yet placed
-  Index next = 0;                                  // turn[next]: the candidate
+  Index next = 0;                                 // turn[next]: the candidate
   for (Index i = 0; i < n; ++i) {
     if (!(x[i] == x[i])) {
       carry(i, i);
@@ -397,12 +398,11 @@ void SortDescendingValues(double* x, I n) {
 // ties the last (highest-index) minimum is chosen.
 template <class I>
 void SortAscendingPaired(double* x, double* y, I n) {
-  detail::SelectionSort<detail::Pick::LastMin>(
-      x, n, [y](detail::Index i, detail::Index cand) {
-        const double t = y[i];
-        y[i] = y[cand];
-        y[cand] = t;
-      });
+  detail::SelectionSort<detail::Pick::LastMin>(x, n, [y](detail::Index i, detail::Index cand) {
+    const double t = y[i];
+    y[i] = y[cand];
+    y[cand] = t;
+  });
 }
 
 // dst[perm[i]] = src[i] for i = 0 … n−1: returns values computed in sorted
@@ -445,8 +445,8 @@ template <class I>
 double PooledMidranks(double* values, I n, detail::Same<I>* perm, double* ranks,
                       TieSum kind = TieSum::Raw) {
   SortAscending<I>(values, n, perm, 1);
-  const double ties = kind == TieSum::Raw ? RankSortedRaw<I>(values, ranks, n)
-                                          : RankSorted<I>(values, ranks, n);
+  const double ties =
+      kind == TieSum::Raw ? RankSortedRaw<I>(values, ranks, n) : RankSorted<I>(values, ranks, n);
   ScatterByIndex<I>(ranks, values, n, perm);
   return ties;
 }

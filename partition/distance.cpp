@@ -85,8 +85,8 @@ double EuclideanDistance(const double* x, const double* y, int n) {
 int CovarianceMatrix(const double* data, double* cov, int m, int p) {
   for (int i = 0; i < p; ++i) {
     for (int j = 0; j < p; ++j) {
-      cov[static_cast<long>(i) * p + j] =
-          numcore::SampleCovariance(data + static_cast<long>(i) * m, data + static_cast<long>(j) * m, m);
+      cov[static_cast<long>(i) * p + j] = numcore::SampleCovariance(
+          data + static_cast<long>(i) * m, data + static_cast<long>(j) * m, m);
     }
   }
   return 0;
@@ -149,7 +149,9 @@ int ProfileDistance(const double* x, const double* y, const double* V, int p, in
   }
 }
 
-bool IsRankCode(int code) { return code == kSpearman || code == kKendall || code > kYuleQ || code < 0; }
+bool IsRankCode(int code) {
+  return code == kSpearman || code == kKendall || code > kYuleQ || code < 0;
+}
 
 // Spearman's rho is 1 − 6(D + Tx + Ty)/n/(n² − 1), D summed over the
 // profiles' midranks in index order, as assoc's Spearman forms it.
@@ -163,8 +165,8 @@ void RankProfile(const double* x, int p, int code, RankedProfile* out) {
     std::vector<double> sorted(p), work(p);
     std::vector<int> perm(p);
     const bool descending = code == kKendall;
-    const double ties = numcore::correlation_detail::DataOrderRanks(x, p, descending, sorted.data(), perm.data(),
-                                                      work.data(), out->ranks.data());
+    const double ties = numcore::correlation_detail::DataOrderRanks(
+        x, p, descending, sorted.data(), perm.data(), work.data(), out->ranks.data());
     if (code == kSpearman) {
       out->ties = ties;
       return;
@@ -189,8 +191,7 @@ double RankedDistance(const RankedProfile& x, const RankedProfile& y, int p, int
         const double diff = x.ranks[i] - y.ranks[i];
         d += diff * diff;
       }
-      const double rho =
-          1.0 - 6.0 * (d + x.ties + y.ties) / p / (static_cast<double>(p) * p - 1.0);
+      const double rho = 1.0 - 6.0 * (d + x.ties + y.ties) / p / (static_cast<double>(p) * p - 1.0);
       return 1 - rho;
     }
     const std::size_t half = x.bits.size() / 2;

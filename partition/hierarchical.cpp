@@ -34,8 +34,13 @@ class Agglomeration {
  public:
   // Profiles by slot, p values each; every slot starts live with size 1.
   Agglomeration(const double* data, int m, int p)
-      : m_(m), p_(p), profile_(static_cast<size_t>(m) * p), size_(m, 1),
-        value_(static_cast<size_t>(m) * m), live_(m), rowMin_(m, -1) {
+      : m_(m),
+        p_(p),
+        profile_(static_cast<size_t>(m) * p),
+        size_(m, 1),
+        value_(static_cast<size_t>(m) * m),
+        live_(m),
+        rowMin_(m, -1) {
     for (int e = 0; e < m; ++e) {
       live_[e] = e;
       for (int v = 0; v < p; ++v) profile_[Index(e, v)] = data[static_cast<long>(v) * m + e];
@@ -71,7 +76,8 @@ class Agglomeration {
         bestSlot = at;
       }
     }
-    *lpos = static_cast<int>(std::lower_bound(live_.begin(), live_.end(), bestSlot) - live_.begin());
+    *lpos =
+        static_cast<int>(std::lower_bound(live_.begin(), live_.end(), bestSlot) - live_.begin());
   }
 
   // Recomputes the cached first minimum of the row at position j over the

@@ -10,6 +10,8 @@
 // centres depend on nothing else, so for large inputs the assignment step
 // runs on several threads; its result does not depend on how the objects
 // are shared out.
+#include "partition/kmeans.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -21,7 +23,6 @@
 #include "numcore/matrix.hpp"
 #include "numcore/parallel.hpp"
 #include "partition/distance.hpp"
-#include "partition/kmeans.hpp"
 
 namespace partition {
 namespace {
@@ -32,8 +33,8 @@ constexpr unsigned kMaxThreads = 8;
 // the strictly smallest distance (NaN distances never win), or a status.
 // The Euclidean distance is written out as EuclideanDistance forms it (the
 // same sum in the same order); acc holds K values.
-int Nearest(const double* objects, const double* centres, const double* V, int p, int K, int code, int begin, int end, int* nearest,
-            double* acc) {
+int Nearest(const double* objects, const double* centres, const double* V, int p, int K, int code,
+            int begin, int end, int* nearest, double* acc) {
   for (int e = begin; e < end; ++e) {
     const double* y = objects + static_cast<long>(e) * p;
     if (code == kEuclidean) {
@@ -66,10 +67,9 @@ int Nearest(const double* objects, const double* centres, const double* V, int p
 // each of threads_wanted threads.
 long AccStride(int K) { return (static_cast<long>(K) + 7) / 8 * 8 + 8; }
 
-int AssignAll(const double* objects, const double* centres, const double* V, int m, int p, int K, int code, int* nearest,
-              unsigned threads_wanted, double* acc) {
-  if (threads_wanted <= 1)
-    return Nearest(objects, centres, V, p, K, code, 0, m, nearest, acc);
+int AssignAll(const double* objects, const double* centres, const double* V, int m, int p, int K,
+              int code, int* nearest, unsigned threads_wanted, double* acc) {
+  if (threads_wanted <= 1) return Nearest(objects, centres, V, p, K, code, 0, m, nearest, acc);
   constexpr int kChunk = 2048;
   const std::ptrdiff_t chunks = (m + kChunk - 1) / kChunk;
   std::atomic<int> failure{0};
@@ -107,10 +107,9 @@ int McQueen(const double* data, int m, int p, int K, int code, int* assignment, 
   std::vector<int> nearest(m), start(static_cast<size_t>(K) + 1), members(m);
 
   const unsigned hardware = std::thread::hardware_concurrency();
-  const unsigned threads_wanted =
-      static_cast<long>(m) * K * p >= parallel_from
-          ? std::min<unsigned>(hardware > 0 ? hardware : 1, kMaxThreads)
-          : 1;
+  const unsigned threads_wanted = static_cast<long>(m) * K * p >= parallel_from
+                                      ? std::min<unsigned>(hardware > 0 ? hardware : 1, kMaxThreads)
+                                      : 1;
   std::vector<double> acc(AccStride(K) * threads_wanted);
 
   double previous = 0;
@@ -147,7 +146,8 @@ int McQueen(const double* data, int m, int p, int K, int code, int* assignment, 
       const double* column = data + static_cast<long>(v) * m;
       for (int k = 0; k < K; ++k) {
         const double c = centre[static_cast<size_t>(k) * p + v];
-        for (int t = start[k]; t < start[k + 1]; ++t) objective += std::fabs(c - column[members[t]]);
+        for (int t = start[k]; t < start[k + 1]; ++t)
+          objective += std::fabs(c - column[members[t]]);
       }
     }
     // Equal, or unordered (a NaN), ends the search.

@@ -1,9 +1,9 @@
 // 2×2 tables: the chi-square test, the two-proportion z test, the interval
 // for a difference of proportions, the odds ratio and the relative risk.
 // Cells a, b (first row) and c, d (second row); the rows are the groups.
-#include <cmath>
-
 #include "rankscore/contingency.hpp"
+
+#include <cmath>
 
 #include "numcore/continuity.hpp"
 #include "numcore/gamma_beta.hpp"
@@ -54,9 +54,8 @@ TwoSampleResult TwoProportionZTest(double a, double b, double c, double d, short
   const double pooled = (a + c) / n;
   if (a + c == 0 || b + d == 0) return {0, 1};
   const double k = continuity != 0 ? 0.5 * (1 / n1 + 1 / n2) : 0;
-  const double z =
-      numcore::ContinuityCorrected(std::fabs(p2 - p1), k) /
-      std::sqrt(pooled * (1 - pooled) * (1 / n1 + 1 / n2));
+  const double z = numcore::ContinuityCorrected(std::fabs(p2 - p1), k) /
+                   std::sqrt(pooled * (1 - pooled) * (1 / n1 + 1 / n2));
   const double lowerTail = numcore::NormalDistributionFunction(z);
   const double upperTail = 1 - lowerTail;
   return {z, 2 * (lowerTail <= upperTail ? lowerTail : upperTail)};

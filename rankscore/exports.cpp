@@ -98,9 +98,8 @@ extern "C" {
 
 double WilcoxonTest(const double* x, short nx, const double* y, short ny, double* p,
                     short tieCorrection, short continuity) {
-  return Test(rankscore::PoolFits(x, nx, y, ny) && NoNaN(x, nx, y, ny), p, [&] {
-    return rankscore::Wilcoxon(x, nx, y, ny, tieCorrection, continuity);
-  });
+  return Test(rankscore::PoolFits(x, nx, y, ny) && NoNaN(x, nx, y, ny), p,
+              [&] { return rankscore::Wilcoxon(x, nx, y, ny, tieCorrection, continuity); });
 }
 
 double MannWhitneyTest(const double* x, short nx, const double* y, short ny, double* p) {
@@ -108,8 +107,7 @@ double MannWhitneyTest(const double* x, short nx, const double* y, short ny, dou
 }
 
 double VanDerWaerdenTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return Test(BothSamples(x, nx, y, ny), p,
-              [&] { return rankscore::VanDerWaerden(x, nx, y, ny); });
+  return Test(BothSamples(x, nx, y, ny), p, [&] { return rankscore::VanDerWaerden(x, nx, y, ny); });
 }
 
 double SavageTest(const double* x, short nx, const double* y, short ny, double* p) {
@@ -137,8 +135,7 @@ double ConoverTest(const double* x, short nx, const double* y, short ny, double*
 }
 
 double SiegelTukeyTest(const double* x, short nx, const double* y, short ny, double* p) {
-  return Test(BothSamples(x, nx, y, ny), p,
-              [&] { return rankscore::SiegelTukey(x, nx, y, ny); });
+  return Test(BothSamples(x, nx, y, ny), p, [&] { return rankscore::SiegelTukey(x, nx, y, ny); });
 }
 
 double MoodBrownTest(const double* x, short nx, const double* y, short ny, double* p) {
@@ -193,8 +190,7 @@ double ZTest(double a, double b, double c, double d, double* p, short continuity
 double Proportion(double a, double b, double c, double d, double* lower, double* upper,
                   double confidence, short continuity) {
   if (!LimitsUsable(a, b, c, d, confidence)) return Unusable(lower, upper);
-  return Report(rankscore::ProportionDifference(a, b, c, d, confidence, continuity), lower,
-                upper);
+  return Report(rankscore::ProportionDifference(a, b, c, d, confidence, continuity), lower, upper);
 }
 
 double OddsRatio(double a, double b, double c, double d, double* lower, double* upper,

@@ -11,8 +11,8 @@ namespace rankscore {
 
 // Rank-sum W of the sample with the smaller sum, normal approximation with
 // optional tie and continuity corrections; p = Φ(|z|).
-TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny,
-                         short tieCorrection, short continuity) {
+TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny, short tieCorrection,
+                         short continuity) {
   const short n = static_cast<short>(nx + ny);
   std::vector<double> r;
   double ties = numcore::JointMidranks(x, nx, y, ny, r);
@@ -32,8 +32,8 @@ TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny,
   const double v = m * 0.0833333333 * k * ((n + 1) - ties / n / (n - 1));
   if (!(v > 0)) return {0.5, 0, false};
 
-  const double z = continuity == 1 ? std::fabs(w + 0.5 - e) / std::sqrt(v)
-                                   : std::fabs(w - e) / std::sqrt(v);
+  const double z =
+      continuity == 1 ? std::fabs(w + 0.5 - e) / std::sqrt(v) : std::fabs(w - e) / std::sqrt(v);
   return {w, numcore::NormalDistributionFunction(z)};
 }
 

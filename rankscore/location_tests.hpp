@@ -9,8 +9,8 @@
 
 namespace rankscore {
 
-TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny,
-                         short tieCorrection, short continuity);
+TwoSampleResult Wilcoxon(const double* x, short nx, const double* y, short ny, short tieCorrection,
+                         short continuity);
 TwoSampleResult MannWhitney(const double* x, short nx, const double* y, short ny);
 TwoSampleResult VanDerWaerden(const double* x, short nx, const double* y, short ny);
 TwoSampleResult Savage(const double* x, short nx, const double* y, short ny);

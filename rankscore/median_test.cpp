@@ -86,8 +86,8 @@ TwoSampleResult Median(const double* x, short nx, const double* y, short ny) {
   if (a + b == 0 || c + d == 0 || a + c == 0 || b + d == 0) return {kUndefined, kUndefined};
 
   const double observed[] = {a, b, c, d};
-  const double expected[] = {(a + b) * (a + c) / n, (a + b) * (b + d) / n,
-                             (c + d) * (a + c) / n, (c + d) * (b + d) / n};
+  const double expected[] = {(a + b) * (a + c) / n, (a + b) * (b + d) / n, (c + d) * (a + c) / n,
+                             (c + d) * (b + d) / n};
   double chi = 0;
   for (int cell = 0; cell < 4; ++cell) {
     const double delta =

@@ -21,7 +21,7 @@ NormalScores::NormalScores(const double* ranks, short count, short n) {
   const double denominator = n + 1;
   numcore::NormalQuantilesOfRatios(wanted.data(), n, denominator, q.data());
   numcore::NormalQuantilesOfRatios(wanted.data() + n, static_cast<std::ptrdiff_t>(halves.size()),
-                                 denominator, q.data() + n);
+                                   denominator, q.data() + n);
   at_.assign(2 * static_cast<std::size_t>(n) + 2, 0.0);
   for (std::size_t k = 0; k < wanted.size(); ++k)
     at_[static_cast<std::size_t>(wanted[k] * 2)] = q[k];

@@ -53,8 +53,12 @@ double ScorePool(const double* x, short nx, const double* y, short ny, std::vect
   return result;
 }
 
-double Upper(double z, double v) { return v > 0 ? 1 - numcore::NormalDistributionFunction(z) : kUndefined; }
-double Lower(double z, double v) { return v > 0 ? numcore::NormalDistributionFunction(z) : kUndefined; }
+double Upper(double z, double v) {
+  return v > 0 ? 1 - numcore::NormalDistributionFunction(z) : kUndefined;
+}
+double Lower(double z, double v) {
+  return v > 0 ? numcore::NormalDistributionFunction(z) : kUndefined;
+}
 
 }  // namespace
 

@@ -44,9 +44,7 @@ double InverseNormalDistribution(double p) {
 
 double ChiSquareDistribution(double df, double x) { return numcore::ChiSquareUpperTail(df, x); }
 
-double FDistribution(double df1, double df2, double f) {
-  return numcore::FUpperTail(df1, df2, f);
-}
+double FDistribution(double df1, double df2, double f) { return numcore::FUpperTail(df1, df2, f); }
 
 double TDistribution(double df, double t) { return numcore::TDistributionFunction(df, t); }
 

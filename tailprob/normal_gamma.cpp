@@ -3,7 +3,9 @@
 
 namespace tailprob {
 
-double NormalCentralProbability(double x) { return (numcore::NormalDistributionFunction(x) - 0.5) * 2.0; }
+double NormalCentralProbability(double x) {
+  return (numcore::NormalDistributionFunction(x) - 0.5) * 2.0;
+}
 
 double GammaDistributionFunction(double x, double shape, double scale, double shift) {
   // At or below the shift the argument is below the incomplete gamma cut-off

@@ -14,8 +14,8 @@ inline constexpr double kInvSqrt2Pi = 0.39894228040143267794;
 // Eight-point Gauss-Legendre nodes and weights on [-1, 1] (positive half).
 inline constexpr std::array<double, 4> kGl8Node = {0.18343464249564980494, 0.52553240991632898582,
                                                    0.79666647741362673959, 0.96028985649753623168};
-inline constexpr std::array<double, 4> kGl8Weight = {0.36268378337836198297, 0.31370664587788728734,
-                                                     0.22238103445337447054, 0.10122853629037625915};
+inline constexpr std::array<double, 4> kGl8Weight = {
+    0.36268378337836198297, 0.31370664587788728734, 0.22238103445337447054, 0.10122853629037625915};
 
 // Standard normal lower and upper tails.
 inline double LowerTail(double x) { return 0.5 * std::erfc(-x * kSqrtHalf); }

@@ -89,7 +89,9 @@ double RangeIntegrand(double s, double q, short nu, double log_gamma_half,
 
 double NormalRangeDistributionFunction(double w, short k) {
   const auto integrand = [w, k](double z) {
-    return std::pow(numcore::NormalDistributionFunction(z + w) - numcore::NormalDistributionFunction(z), k - 1) /
+    return std::pow(
+               numcore::NormalDistributionFunction(z + w) - numcore::NormalDistributionFunction(z),
+               k - 1) /
            std::exp(z * z / 2);
   };
   return k * 0.39894229227932565 * Simpson(integrand, -10.0, 10.0, 100);

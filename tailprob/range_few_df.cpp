@@ -19,13 +19,11 @@ constexpr double kSqrtPi = 1.77245385090551602730;
 // Gauss-Kronrod 7-15 nodes on [-1, 1] (positive half, centre last) and the
 // weights of the Kronrod and of the embedded Gauss rule.
 constexpr std::array<double, 8> kKronrodNode = {
-    0.99145537112081263921, 0.94910791234275852453, 0.86486442335976907279,
-    0.74153118559939443986, 0.58608723546769113029, 0.40584515137739716691,
-    0.20778495500789846760, 0.0};
+    0.99145537112081263921, 0.94910791234275852453, 0.86486442335976907279, 0.74153118559939443986,
+    0.58608723546769113029, 0.40584515137739716691, 0.20778495500789846760, 0.0};
 constexpr std::array<double, 8> kKronrodWeight = {
-    0.02293532201052922496, 0.06309209262997855329, 0.10479001032225018384,
-    0.14065325971552591875, 0.16900472663926790283, 0.19035057806478540991,
-    0.20443294007529889241, 0.20948214108472782801};
+    0.02293532201052922496, 0.06309209262997855329, 0.10479001032225018384, 0.14065325971552591875,
+    0.16900472663926790283, 0.19035057806478540991, 0.20443294007529889241, 0.20948214108472782801};
 constexpr std::array<double, 4> kGauss7Weight = {0.12948496616886969327, 0.27970539148927666790,
                                                  0.38183005050511894495, 0.41795918367346938776};
 
@@ -83,7 +81,8 @@ double AdaptiveKronrod(F f, double a, double b, double tol) {
   constexpr int kStart = 4;
   int count = 0;
   for (int i = 0; i < kStart; ++i)
-    pieces[count++] = rule(a + (b - a) * i / kStart, i + 1 == kStart ? b : a + (b - a) * (i + 1) / kStart);
+    pieces[count++] =
+        rule(a + (b - a) * i / kStart, i + 1 == kStart ? b : a + (b - a) * (i + 1) / kStart);
   for (;;) {
     double error = 0;
     int worst = 0;
@@ -114,8 +113,7 @@ double StudentizedRangeDistributionFunctionFewDf(double q, short k, short nu) {
   // Below s_lo the mass of s is under 1e-11 (P(a, x) <= x^a / Γ(a + 1));
   // above s_up under 1e-13.  Beyond 13/q, P_k(q s) is 1 and the integral
   // there is the tail of s.
-  const double s_lo = std::sqrt(2.0 / nu) *
-                      std::exp((std::log(1e-11) + LogGammaHalf(nu + 2)) / nu);
+  const double s_lo = std::sqrt(2.0 / nu) * std::exp((std::log(1e-11) + LogGammaHalf(nu + 2)) / nu);
   double s_up = 1;
   while (ChiUpperTail(s_up, nu) > 1e-13) s_up += 0.125;
   const double s_hi = std::fmin(s_up, 13 / q);
@@ -124,7 +122,8 @@ double StudentizedRangeDistributionFunctionFewDf(double q, short k, short nu) {
     const double s = std::exp(u);
     return normal_range(q * s) * std::exp(log_c + nu * u - nu * s * s / 2);
   };
-  const double p = AdaptiveKronrod(f, std::log(s_lo), std::log(s_hi), 1e-9) + ChiUpperTail(s_hi, nu);
+  const double p =
+      AdaptiveKronrod(f, std::log(s_lo), std::log(s_hi), 1e-9) + ChiUpperTail(s_hi, nu);
   return p < 1 ? p : 1;
 }
 

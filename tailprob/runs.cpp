@@ -37,7 +37,9 @@ class LogFactorials {
 double RunsDistributionFunction(short n1, short n2, short r) {
   const short total = static_cast<short>(n1 + n2);
   const LogFactorials lf(total + 1);
-  const auto c = [&lf](int a, int b) { return lf.Binomial(static_cast<short>(a), static_cast<short>(b)); };
+  const auto c = [&lf](int a, int b) {
+    return lf.Binomial(static_cast<short>(a), static_cast<short>(b));
+  };
 
   // Above about 1030 items C(n1 + n2, n1) overflows a double, and the plain
   // quotient of sums would be inf/inf; then each term is divided by it in
@@ -53,7 +55,8 @@ double RunsDistributionFunction(short n1, short n2, short r) {
     if (b1 > a1 || b2 > a2) return 0.0;
     if (in_logs)
       return std::exp(lf.LogBinomial(static_cast<short>(a1), static_cast<short>(b1)) +
-                      lf.LogBinomial(static_cast<short>(a2), static_cast<short>(b2)) - log_arrangements);
+                      lf.LogBinomial(static_cast<short>(a2), static_cast<short>(b2)) -
+                      log_arrangements);
     return c(a1, b1) * c(a2, b2);
   };
 

@@ -15,7 +15,7 @@ namespace tailprob {
 template <class F>
 double Simpson(F f, double lower, double upper, int n) {
   const double h = (upper - lower) * 2 / n;
-  double node = lower + h;     // panel ends lower + j h, j = 1 ... n/2 - 1
+  double node = lower + h;        // panel ends lower + j h, j = 1 ... n/2 - 1
   double middle = lower + h / 2;  // midpoints lower + (j - 1/2) h, same j
   double s1 = 0.0, s2 = 0.0;
   for (int i = 1; i <= n - 3; i += 2) {

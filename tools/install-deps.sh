@@ -7,6 +7,7 @@
 #                cmake ninja-build g++ libgtest-dev
 #   --tests      also everything tests/run_all.sh requires: binutils
 #                pkg-config python3 python3-pytest python3-numpy python3-scipy
+#                clang-format
 #   --all        also the optional packages whose tests skip without them:
 #                python3-pandas python3-matplotlib python3-dask
 #                python3-distributed r-base-dev r-cran-testthat
@@ -42,6 +43,7 @@ present() {
       [[ -e /usr/include/gtest/gtest.h ]] || dpkg -s libgtest-dev >/dev/null 2>&1 ;;
     binutils) has nm && has readelf ;;
     pkg-config) has pkg-config ;;
+    clang-format) has clang-format ;;
     python3) has "$py" ;;
     python3-pytest) imports pytest ;;
     python3-numpy) imports numpy ;;
@@ -58,7 +60,7 @@ present() {
 
 packages=(cmake ninja-build g++ libgtest-dev)
 if [[ $level != build ]]; then
-  packages+=(binutils pkg-config python3 python3-pytest python3-numpy python3-scipy)
+  packages+=(binutils pkg-config python3 python3-pytest python3-numpy python3-scipy clang-format)
 fi
 if [[ $level == all ]]; then
   packages+=(python3-pandas python3-matplotlib python3-dask python3-distributed

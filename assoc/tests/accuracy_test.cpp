@@ -64,7 +64,9 @@ TEST(Magnitude, CorrelationsDoNotDependOnTheUnit) {
     ASSERT_EQ(Automat(Xs.data(), 2, 12, kinds, Rs), 0) << "1e" << e;
     EXPECT_NEAR(Rs[1], R[1], 1e-14 * std::fabs(R[1])) << "1e" << e;
     double r2[1], b2[1], a2[1], c2[1], d2[1];
-    ASSERT_EQ(CanonicalCorrelationAnalysis(xs.data(), ys.data(), 1, 1, 12, 0, r2, b2, a2, c2, d2), 0) << "1e" << e;
+    ASSERT_EQ(CanonicalCorrelationAnalysis(xs.data(), ys.data(), 1, 1, 12, 0, r2, b2, a2, c2, d2),
+              0)
+        << "1e" << e;
     EXPECT_NEAR(r2[0], cr[0], 1e-14 * cr[0]) << "1e" << e;
   }
 }
@@ -97,7 +99,8 @@ TEST(OffsetData, CoefficientsIgnoreTheShift) {
     Xs.insert(Xs.end(), ys.begin(), ys.end());
     double r[2], B[4], A[4], chi2[2], df[2], rs[2], Bs[4], As[4], chi2s[2], dfs[2];
     ASSERT_EQ(CanonicalCorrelationAnalysis(x.data(), y.data(), 1, 1, 40, 0, r, B, A, chi2, df), 0);
-    ASSERT_EQ(CanonicalCorrelationAnalysis(xs.data(), ys.data(), 1, 1, 40, 0, rs, Bs, As, chi2s, dfs), 0);
+    ASSERT_EQ(
+        CanonicalCorrelationAnalysis(xs.data(), ys.data(), 1, 1, 40, 0, rs, Bs, As, chi2s, dfs), 0);
     EXPECT_TRUE(close(rs[0], r[0]));
     EXPECT_TRUE(close(chi2s[0], chi2[0]));
   }

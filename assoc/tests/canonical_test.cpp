@@ -33,7 +33,8 @@ Vec Concat(const Vec& a, const Vec& b) {
 
 struct Outputs {
   Vec r, B, A, chi2, df;
-  Outputs(short p, short q) : r(q, kUnset), B(q * q, kUnset), A(p * q, kUnset), chi2(q, kUnset), df(q, kUnset) {}
+  Outputs(short p, short q)
+      : r(q, kUnset), B(q * q, kUnset), A(p * q, kUnset), chi2(q, kUnset), df(q, kUnset) {}
 };
 
 short Analyse(const Vec& X, const Vec& Y, short p, short q, short n, short code, Outputs& o) {
@@ -46,7 +47,8 @@ TEST(CanonicalCorrelation, SinglePairOfKnownCorrelation) {
     const char* why;
     double sign;
   };
-  for (const Case c : {Case{"correlation 0.6", 1.0}, Case{"correlation -0.6: r stays positive, A = -1", -1.0}}) {
+  for (const Case c :
+       {Case{"correlation 0.6", 1.0}, Case{"correlation -0.6: r stays positive, A = -1", -1.0}}) {
     SCOPED_TRACE(c.why);
     const Vec y = Combine(c.sign * 0.6, kA, 0.8, kB);
     Outputs o(1, 1);
@@ -91,10 +93,10 @@ TEST(CanonicalCorrelation, CodeSelectsTheCoefficient) {
 TEST(CanonicalCorrelation, TwoSetsOfTwoAgainstReference) {
   // Reference correlations and weights (on standardized variables, up to the
   // sign of each pair) from an independent statistics package.
-  const Vec X = {-1, -0.3, 0.3, -1.2, 0.2, 0, 0.1, 1.1, -1.2, 1.3, -0.7, -1.1,
-                 -0.7, 0.3, 0.2, -0.3, -1, -0.6, 1.2, 0.2, -0.6, -0.9, -0.2, -1.7};
-  const Vec Y = {-1, -0.85, 1.35, 0.4, 0, -1.1, 0.95, 1.45, 0.1, 1.35, -0.75, 0.15,
-                 1.29, 0.15, -1, 0.95, 0.46, -0.48, 2.04, -0.96, 0.36, -2.83, -0.12, 0.81};
+  const Vec X = {-1,   -0.3, 0.3, -1.2, 0.2, 0,    0.1, 1.1, -1.2, 1.3,  -0.7, -1.1,
+                 -0.7, 0.3,  0.2, -0.3, -1,  -0.6, 1.2, 0.2, -0.6, -0.9, -0.2, -1.7};
+  const Vec Y = {-1,   -0.85, 1.35, 0.4,  0,    -1.1,  0.95, 1.45,  0.1,  1.35,  -0.75, 0.15,
+                 1.29, 0.15,  -1,   0.95, 0.46, -0.48, 2.04, -0.96, 0.36, -2.83, -0.12, 0.81};
   const short n = 12;
   Outputs o(2, 2);
   ASSERT_EQ(Analyse(X, Y, 2, 2, n, 0, o), 0);
@@ -105,8 +107,10 @@ TEST(CanonicalCorrelation, TwoSetsOfTwoAgainstReference) {
   EXPECT_NEAR(o.chi2[1], 1.6364838951582166, 1e-7);
   EXPECT_EQ(o.df, (Vec{4, 1}));
 
-  const Vec xw = {-1.0320249414149649, 0.36093525642393753, -0.093594216816636114, -0.97137073138646024};
-  const Vec yw = {-0.31828634303036607, 0.83635153918282379, -1.0302879528837174, -0.68067287658866416};
+  const Vec xw = {-1.0320249414149649, 0.36093525642393753, -0.093594216816636114,
+                  -0.97137073138646024};
+  const Vec yw = {-0.31828634303036607, 0.83635153918282379, -1.0302879528837174,
+                  -0.68067287658866416};
   for (int j = 0; j < 2; ++j) {
     const double sign = (o.B[2 * j] > 0) == (yw[2 * j] > 0) ? 1.0 : -1.0;
     for (int i = 0; i < 2; ++i) {

@@ -117,7 +117,11 @@ TEST(Point, PointBiserial) {
   };
   const Case cases[] = {
       {"k = 2 of 4: (3.5 - 2.5)/sqrt(5/3)", {0, 0, 1, 1}, {1, 2, 3, 4}, 0, std::sqrt(0.6)},
-      {"any non-zero code is the second category", {0, 0, -3, 0.5}, {1, 2, 3, 4}, 0, std::sqrt(0.6)},
+      {"any non-zero code is the second category",
+       {0, 0, -3, 0.5},
+       {1, 2, 3, 4},
+       0,
+       std::sqrt(0.6)},
       {"category mean below the overall mean", {1, 1, 0, 0}, {1, 2, 3, 4}, 0, -std::sqrt(0.6)},
       {"constant y: 0 rather than 0/0", {0, 1, 0, 1}, {7, 7, 7, 7}, 0, 0.0},
       {"all zero: one category", {0, 0, 0}, {1, 2, 3}, -2, -9},
@@ -138,8 +142,16 @@ TEST(CountCoefficients, BravaisAndRao) {
     double bravais, rao;
   };
   const Case cases[] = {
-      {"a=2 b=2 c=1 d=3: -12/sqrt(240); 2 zeros of 8", {0, 0, 1, 1}, {0, 1, 1, 1}, -12 / std::sqrt(240.0), 0.25},
-      {"separate lengths: a=1 b=2 c=2 d=0; 1 zero of 5", {0, 4, 5}, {0, 0}, (0 - 4 - 10) / std::sqrt(3 * 2 * 3 * 2.0), 0.2},
+      {"a=2 b=2 c=1 d=3: -12/sqrt(240); 2 zeros of 8",
+       {0, 0, 1, 1},
+       {0, 1, 1, 1},
+       -12 / std::sqrt(240.0),
+       0.25},
+      {"separate lengths: a=1 b=2 c=2 d=0; 1 zero of 5",
+       {0, 4, 5},
+       {0, 0},
+       (0 - 4 - 10) / std::sqrt(3 * 2 * 3 * 2.0),
+       0.2},
       {"no zeros anywhere: empty margin gives 0", {1, 2}, {3, 4}, 0.0, 0.0},
   };
   for (const auto& c : cases) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "numcore/correlation.hpp"
-
 #include "numcore/tests/slow_build.hpp"
 
 namespace {
@@ -41,11 +40,13 @@ long long FastSWithOrder(const std::vector<double>& a, const std::vector<double>
   for (std::size_t k = 0; k < order.size();) {
     std::size_t e = k;
     while (e < order.size() && a[order[e]] == a[order[k]]) ++e;
-    std::reverse(order.begin() + static_cast<std::ptrdiff_t>(k), order.begin() + static_cast<std::ptrdiff_t>(e));
+    std::reverse(order.begin() + static_cast<std::ptrdiff_t>(k),
+                 order.begin() + static_cast<std::ptrdiff_t>(e));
     k = e;
   }
   long long s = -1;
-  EXPECT_TRUE(numcore::KendallScore(a.data(), b.data(), static_cast<int>(a.size()), &s, order.data()));
+  EXPECT_TRUE(
+      numcore::KendallScore(a.data(), b.data(), static_cast<int>(a.size()), &s, order.data()));
   return s;
 }
 
@@ -112,9 +113,11 @@ TEST(KendallCount, LargestShortSizeThroughTheCoefficient) {
   // The literal coefficient: midranks by the descending sorts, S over pairs.
   std::vector<double> rx(n), ry(n), sorted(n), work(n);
   std::vector<short> perm(n);
-  numcore::correlation_detail::DataOrderRanks(x.data(), n, true, sorted.data(), perm.data(), work.data(), rx.data());
+  numcore::correlation_detail::DataOrderRanks(x.data(), n, true, sorted.data(), perm.data(),
+                                              work.data(), rx.data());
   const double tx = numcore::correlation_detail::TiedPairs(sorted.data(), n);
-  numcore::correlation_detail::DataOrderRanks(y.data(), n, true, sorted.data(), perm.data(), work.data(), ry.data());
+  numcore::correlation_detail::DataOrderRanks(y.data(), n, true, sorted.data(), perm.data(),
+                                              work.data(), ry.data());
   const double ty = numcore::correlation_detail::TiedPairs(sorted.data(), n);
   const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
   const double literal = static_cast<double>(LiteralS(rx, ry)) / std::sqrt((n0 - tx) * (n0 - ty));

@@ -22,7 +22,11 @@ TEST(Krauth, DeterminantAndFactors) {
       {"2x2: L = [[2, 0], [1, 2.5]], U(0,1) = 0.5", 2, {2, 1, 1, 3}, 5.0, {2, 1, 0.5, 2.5}},
       {"identity", 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 1.0, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
       // Rows (2 1 1), (4 -6 0), (-2 7 2): det = 2(-12) - 1(8) + 1(16) = -16.
-      {"non-symmetric 3x3", 3, {2, 4, -2, 1, -6, 7, 1, 0, 2}, -16.0, {2, 4, -2, 0.5, -8, 8, 0.5, 0.25, 1}},
+      {"non-symmetric 3x3",
+       3,
+       {2, 4, -2, 1, -6, 7, 1, 0, 2},
+       -16.0,
+       {2, 4, -2, 0.5, -8, 8, 0.5, 0.25, 1}},
       {"zero last pivot needs no division", 2, {1, 2, 2, 4}, 0.0, {1, 2, 2, 0}},
       {"order 1", 1, {-3}, -3.0, {-3}},
   };
@@ -42,7 +46,10 @@ TEST(Krauth, ZeroPivotBeforeTheLastRow) {
     bool singular;  // result 0; otherwise NaN
   };
   const Case cases[] = {
-      {"zero column below the pivot: singular, determinant 0", 3, {1, 1, 0, 1, 1, 0, 0, 0, 1}, true},
+      {"zero column below the pivot: singular, determinant 0",
+       3,
+       {1, 1, 0, 1, 1, 0, 0, 0, 1},
+       true},
       {"leading zero with a zero column", 2, {0, 0, 0, 1}, true},
       {"[[0, 1], [1, 0]] needs a row exchange: NaN, not a wrong number", 2, {0, 1, 1, 0}, false},
   };

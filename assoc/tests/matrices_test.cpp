@@ -131,16 +131,37 @@ struct GowerCase {
 
 TEST(Gower, ScoresAndWeights) {
   const GowerCase cases[] = {
-      {"one quantitative variable, range 10", 3, 1, {0, 5, 10}, {0}, 0,
+      {"one quantitative variable, range 10",
+       3,
+       1,
+       {0, 5, 10},
+       {0},
+       0,
        {1, 0.5, 0, 0.5, 1, 0.5, 0, 0.5, 1}},
       {"one qualitative variable", 3, 1, {3, 3, 4}, {1}, 0, {1, 1, 0, 1, 1, 0, 0, 0, 1}},
-      {"dichotomous (1,0) vs (0,0): only variable 0 counts", 2, 2, {1, 0, 0, 0}, {2, 2}, 0, {1, 0, 0, 1}},
+      {"dichotomous (1,0) vs (0,0): only variable 0 counts",
+       2,
+       2,
+       {1, 0, 0, 0},
+       {2, 2},
+       0,
+       {1, 0, 0, 1}},
       {"dichotomous both 1 scores 1", 2, 2, {1, 0, 1, 0}, {2, 2}, 0, {1, 1, 1, 1}},
       // (0,1): (0.5 + 1) / 2, the dichotomous pair (0,0) skipped; (0,2):
       // (0 + 0 + 0) / 3; (1,2): (0.5 + 0 + 0) / 3.
-      {"mixed kinds", 3, 3, {0, 7, 0, /**/ 2, 7, 0, /**/ 4, 8, 1}, {0, 1, 2}, 0,
+      {"mixed kinds",
+       3,
+       3,
+       {0, 7, 0, /**/ 2, 7, 0, /**/ 4, 8, 1},
+       {0, 1, 2},
+       0,
        {1, 0.75, 0, 0.75, 1, 0.5 / 3, 0, 0.5 / 3, 1}},
-      {"constant quantitative variable scores 1 (its values are equal)", 2, 2, {5, 1, 5, 2}, {0, 1}, 0,
+      {"constant quantitative variable scores 1 (its values are equal)",
+       2,
+       2,
+       {5, 1, 5, 2},
+       {0, 1},
+       0,
        {1, 0.5, 0.5, 1}},
       {"dichotomous (0,0) vs (0,0): nothing counts", 2, 2, {0, 0, 0, 0}, {2, 2}, -2, {}},
       {"a value other than 0/1 does not count", 2, 1, {2, 1}, {2}, -2, {}},
@@ -165,8 +186,8 @@ TEST(Gower, ExtremesAreFoundOverAllObjects) {
   const short kinds[] = {0};
   Vec S(16);
   ASSERT_EQ(Gower(X.data(), 4, 1, kinds, S.data()), 0);
-  EXPECT_DOUBLE_EQ(S[1 + 3 * 4], 0.0);    // objects 1 and 3 span the range
-  EXPECT_DOUBLE_EQ(S[0 + 2 * 4], 0.75);   // |2 - 3| / 4
+  EXPECT_DOUBLE_EQ(S[1 + 3 * 4], 0.0);   // objects 1 and 3 span the range
+  EXPECT_DOUBLE_EQ(S[0 + 2 * 4], 0.75);  // |2 - 3| / 4
 }
 
 }  // namespace

@@ -10,12 +10,11 @@
 #include <limits>
 #include <vector>
 
-#include "numcore/tests/same_bits.hpp"
 #include "assoc/matrices.hpp"
 #include "numcore/correlation.hpp"
+#include "numcore/tests/same_bits.hpp"
 
 namespace {
-
 
 struct Generator {
   std::uint64_t s;
@@ -33,7 +32,7 @@ struct Generator {
         double v = static_cast<double>(Next() % 6) - 2.0;
         if (v == 0 && Next() % 2) v = -0.0;
         if (style == 1) v = static_cast<double>(Next() % 2);  // dichotomous
-        if (style == 2) v = 3.5;                               // constant
+        if (style == 2) v = 3.5;                              // constant
         if (style == 3) v += 1e8;
         const auto special = Next() % 61;
         if (style == 4 && special == 0) v = std::numeric_limits<double>::quiet_NaN();
@@ -105,12 +104,22 @@ TEST(AutomatFastPath, SameStatusAndBitsAsThePlainLoop) {
 // The plain canonical correlation matrices: Rxy, Rxx and Ryy pair by pair.
 short PlainCoefficient(short code, const double* u, const double* v, short n, double* out) {
   switch (code) {
-    case 0: *out = numcore::PearsonCorrelation(u, v, n); return 0;
-    case 1: *out = numcore::FechnerCoefficient(u, v, n); return 0;
-    case 2: return numcore::SpearmanRho(u, v, n, out);
-    case 3: return numcore::KendallTauB(u, v, n, out);
-    case 4: *out = numcore::ZeroShare(u, n, v, n); return 0;
-    default: *out = numcore::BravaisCoefficient(u, n, v, n); return 0;
+    case 0:
+      *out = numcore::PearsonCorrelation(u, v, n);
+      return 0;
+    case 1:
+      *out = numcore::FechnerCoefficient(u, v, n);
+      return 0;
+    case 2:
+      return numcore::SpearmanRho(u, v, n, out);
+    case 3:
+      return numcore::KendallTauB(u, v, n, out);
+    case 4:
+      *out = numcore::ZeroShare(u, n, v, n);
+      return 0;
+    default:
+      *out = numcore::BravaisCoefficient(u, n, v, n);
+      return 0;
   }
 }
 
@@ -124,19 +133,22 @@ TEST(CanonicalMatricesFastPath, SameBitsAsThePlainLoops) {
     std::vector<double> u(n + 1), v(n + 1);
     std::vector<double> A(static_cast<std::size_t>(p) * q), Q(static_cast<std::size_t>(p) * p),
         B(static_cast<std::size_t>(q) * q);
-    ASSERT_EQ(assoc::CanonicalCorrelationMatrices(X.data(), Y.data(), p, q, n, code, false, u.data(), v.data(),
-                                                  A.data(), Q.data(), B.data()),
+    ASSERT_EQ(assoc::CanonicalCorrelationMatrices(X.data(), Y.data(), p, q, n, code, false,
+                                                  u.data(), v.data(), A.data(), Q.data(), B.data()),
               0);
-    ASSERT_EQ(assoc::CanonicalCorrelationMatrices(X.data(), Y.data(), p, q, n, code, true, u.data(), v.data(),
-                                                  A.data(), Q.data(), B.data()),
+    ASSERT_EQ(assoc::CanonicalCorrelationMatrices(X.data(), Y.data(), p, q, n, code, true, u.data(),
+                                                  v.data(), A.data(), Q.data(), B.data()),
               0);
     std::vector<double> A0(A.size()), Q0(Q.size()), B0(B.size());
     for (int i = 0; i < p; ++i)
-      for (int j = 0; j < q; ++j) PlainCoefficient(code, X.data() + i * n, Y.data() + j * n, n, &A0[i + j * p]);
+      for (int j = 0; j < q; ++j)
+        PlainCoefficient(code, X.data() + i * n, Y.data() + j * n, n, &A0[i + j * p]);
     for (int i = 0; i < p; ++i)
-      for (int j = 0; j < p; ++j) PlainCoefficient(code, X.data() + i * n, X.data() + j * n, n, &Q0[i * p + j]);
+      for (int j = 0; j < p; ++j)
+        PlainCoefficient(code, X.data() + i * n, X.data() + j * n, n, &Q0[i * p + j]);
     for (int i = 0; i < q; ++i)
-      for (int j = 0; j < q; ++j) PlainCoefficient(code, Y.data() + i * n, Y.data() + j * n, n, &B0[i * q + j]);
+      for (int j = 0; j < q; ++j)
+        PlainCoefficient(code, Y.data() + i * n, Y.data() + j * n, n, &B0[i * q + j]);
     EXPECT_TRUE(SameBits(A, A0)) << "trial " << trial << " code " << code << " Rxy";
     EXPECT_TRUE(SameBits(Q, Q0)) << "trial " << trial << " code " << code << " Rxx";
     EXPECT_TRUE(SameBits(B, B0)) << "trial " << trial << " code " << code << " Ryy";

@@ -33,10 +33,12 @@ std::vector<double> Columns() {
   return m;
 }
 // CCA's X (12 x 2) and Y (12 x 2).
-const std::vector<double> kCX = {-1, -0.3, 0.3, -1.2, 0.2, 0, 0.1, 1.1, -1.2, 1.3, -0.7, -1.1,
-                                 -0.7, 0.3, 0.2, -0.3, -1, -0.6, 1.2, 0.2, -0.6, -0.9, -0.2, -1.7};
-const std::vector<double> kCY = {-1, -0.85, 1.35, 0.4, 0, -1.1, 0.95, 1.45, 0.1, 1.35, -0.75, 0.15,
-                                 1.29, 0.15, -1, 0.95, 0.46, -0.48, 2.04, -0.96, 0.36, -2.83, -0.12, 0.81};
+const std::vector<double> kCX = {-1,   -0.3, 0.3,  -1.2, 0.2,  0,    0.1,  1.1,
+                                 -1.2, 1.3,  -0.7, -1.1, -0.7, 0.3,  0.2,  -0.3,
+                                 -1,   -0.6, 1.2,  0.2,  -0.6, -0.9, -0.2, -1.7};
+const std::vector<double> kCY = {-1,   -0.85, 1.35,  0.4,   0,    -1.1,  0.95,  1.45,
+                                 0.1,  1.35,  -0.75, 0.15,  1.29, 0.15,  -1,    0.95,
+                                 0.46, -0.48, 2.04,  -0.96, 0.36, -2.83, -0.12, 0.81};
 
 bool Unset(const std::vector<double>& v) {
   for (double d : v)
@@ -64,8 +66,8 @@ Check CanonicalRefused(short code, bool in_x) {
   return [=](double bad, int at) {
     std::vector<double> r(2, kUnset), B(4, kUnset), A(4, kUnset), chi2(2, kUnset), df(2, kUnset);
     const auto X = With(kCX, bad, in_x ? at : -1), Y = With(kCY, bad, in_x ? -1 : at);
-    const short s = CanonicalCorrelationAnalysis(X.data(), Y.data(), 2, 2, 12, code, r.data(), B.data(), A.data(),
-                                                 chi2.data(), df.data());
+    const short s = CanonicalCorrelationAnalysis(X.data(), Y.data(), 2, 2, 12, code, r.data(),
+                                                 B.data(), A.data(), chi2.data(), df.data());
     return s == -2 && Unset(r) && Unset(B) && Unset(A) && Unset(chi2) && Unset(df);
   };
 }
@@ -78,30 +80,67 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"Cov x", 3, NaNResult([](double v, int at) { return Cov(With(kX, v, at).data(), kY.data(), 10); }), false},
-    {"Cov y", 9, NaNResult([](double v, int at) { return Cov(kX.data(), With(kY, v, at).data(), 10); }), false},
-    {"Pearson x", 0, NaNResult([](double v, int at) { return Pearson(With(kX, v, at).data(), kY.data(), 10); }), false},
-    {"Pearson y", 5, NaNResult([](double v, int at) { return Pearson(kX.data(), With(kY, v, at).data(), 10); }), false},
-    {"Fechner x", 2, NaNResult([](double v, int at) { return Fechner(With(kX, v, at).data(), kY.data(), 10); }), false},
-    {"Fechner y", 7, NaNResult([](double v, int at) { return Fechner(kX.data(), With(kY, v, at).data(), 10); }), false},
-    {"Spearman x", 4, Refused([](double v, int at, double* o) { return Spearman(With(kX, v, at).data(), kY.data(), 10, o); }), true},
-    {"Spearman y", 1, Refused([](double v, int at, double* o) { return Spearman(kX.data(), With(kY, v, at).data(), 10, o); }), true},
-    {"Kendall x", 6, Refused([](double v, int at, double* o) { return Kendall(With(kX, v, at).data(), kY.data(), 10, o); }), true},
-    {"Kendall y", 9, Refused([](double v, int at, double* o) { return Kendall(kX.data(), With(kY, v, at).data(), 10, o); }), true},
-    {"Point b", 3, Refused([](double v, int at, double* o) { return Point(With(kB, v, at).data(), kX.data(), 10, o); }), true},
-    {"Point y", 8, Refused([](double v, int at, double* o) { return Point(kB.data(), With(kX, v, at).data(), 10, o); }), false},
-    {"Bravais x", 2, NaNResult([](double v, int at) { return Bravais(With(kB, v, at).data(), 10, kY.data(), 10); }), true},
-    {"Bravais y", 4, NaNResult([](double v, int at) { return Bravais(kB.data(), 10, With(kY, v, at).data(), 10); }), true},
-    {"Rao x", 5, NaNResult([](double v, int at) { return Rao(With(kB, v, at).data(), 10, kY.data(), 10); }), true},
+    {"Cov x", 3,
+     NaNResult([](double v, int at) { return Cov(With(kX, v, at).data(), kY.data(), 10); }), false},
+    {"Cov y", 9,
+     NaNResult([](double v, int at) { return Cov(kX.data(), With(kY, v, at).data(), 10); }), false},
+    {"Pearson x", 0,
+     NaNResult([](double v, int at) { return Pearson(With(kX, v, at).data(), kY.data(), 10); }),
+     false},
+    {"Pearson y", 5,
+     NaNResult([](double v, int at) { return Pearson(kX.data(), With(kY, v, at).data(), 10); }),
+     false},
+    {"Fechner x", 2,
+     NaNResult([](double v, int at) { return Fechner(With(kX, v, at).data(), kY.data(), 10); }),
+     false},
+    {"Fechner y", 7,
+     NaNResult([](double v, int at) { return Fechner(kX.data(), With(kY, v, at).data(), 10); }),
+     false},
+    {"Spearman x", 4, Refused([](double v, int at, double* o) {
+       return Spearman(With(kX, v, at).data(), kY.data(), 10, o);
+     }),
+     true},
+    {"Spearman y", 1, Refused([](double v, int at, double* o) {
+       return Spearman(kX.data(), With(kY, v, at).data(), 10, o);
+     }),
+     true},
+    {"Kendall x", 6, Refused([](double v, int at, double* o) {
+       return Kendall(With(kX, v, at).data(), kY.data(), 10, o);
+     }),
+     true},
+    {"Kendall y", 9, Refused([](double v, int at, double* o) {
+       return Kendall(kX.data(), With(kY, v, at).data(), 10, o);
+     }),
+     true},
+    {"Point b", 3, Refused([](double v, int at, double* o) {
+       return Point(With(kB, v, at).data(), kX.data(), 10, o);
+     }),
+     true},
+    {"Point y", 8, Refused([](double v, int at, double* o) {
+       return Point(kB.data(), With(kX, v, at).data(), 10, o);
+     }),
+     false},
+    {"Bravais x", 2,
+     NaNResult([](double v, int at) { return Bravais(With(kB, v, at).data(), 10, kY.data(), 10); }),
+     true},
+    {"Bravais y", 4,
+     NaNResult([](double v, int at) { return Bravais(kB.data(), 10, With(kY, v, at).data(), 10); }),
+     true},
+    {"Rao x", 5,
+     NaNResult([](double v, int at) { return Rao(With(kB, v, at).data(), 10, kY.data(), 10); }),
+     true},
     {"Automat X", 17, MatrixRefused([](double v, int at, std::vector<double>& R) {
        const short kinds[] = {0, 1, 2};
        return Automat(With(Columns(), v, at).data(), 3, 10, kinds, R.data());
-     }), true},
-    {"Gower X (a quantitative variable)", 3, MatrixRefused([](double v, int at, std::vector<double>& S) {
+     }),
+     true},
+    {"Gower X (a quantitative variable)", 3,
+     MatrixRefused([](double v, int at, std::vector<double>& S) {
        const double X[] = {0, 7, 0, 2, 7, 1, 4, 8, 1};  // 3 variables of 3 objects
        const short kinds[] = {0, 1, 2};
        return Gower(With({X, X + 9}, v, at).data(), 3, 3, kinds, S.data());
-     }), false},
+     }),
+     false},
     {"Krauth A", 4,
      [](double v, int at) {
        std::vector<double> A = With({4, 1, 2, 1, 5, 3, 2, 3, 6}, v, at);
@@ -111,7 +150,11 @@ const Row kRows[] = {
        return std::isnan(det);
      },
      false},
-    {"Gram A", 8, [](double v, int at) { return Gram(With({4, 1, 2, 1, 5, 3, 2, 3, 6}, v, at).data(), 3) == -2; }, false},
+    {"Gram A", 8,
+     [](double v, int at) {
+       return Gram(With({4, 1, 2, 1, 5, 3, 2, 3, 6}, v, at).data(), 3) == -2;
+     },
+     false},
     {"CanonicalCorrelationAnalysis X, Pearson", 13, CanonicalRefused(0, true), false},
     {"CanonicalCorrelationAnalysis Y, Pearson", 2, CanonicalRefused(0, false), false},
     {"CanonicalCorrelationAnalysis X, Spearman", 20, CanonicalRefused(2, true), true},

@@ -33,8 +33,7 @@ struct RankingCase {
 TEST(MeanRank, RanksOfTheRankSums) {
   const RankingCase cases[] = {
       {"rank sums 2, 5, 5 tie", {{{1, 2, 3}, {1, 3, 2}}}, {1, 2.5, 2.5}},
-      {"ties inside a column get midranks: sums 4.5, 3.5, 4", {{{1, 1, 2}, {3, 2, 1}}},
-       {3, 1, 2}},
+      {"ties inside a column get midranks: sums 4.5, 3.5, 4", {{{1, 1, 2}, {3, 2, 1}}}, {3, 1, 2}},
       {"scores, not ranks: only their order counts", {{{10, 30, 20}, {-1, 7, 0.5}}}, {1, 3, 2}},
       {"one expert: its own midranks", {{{4, 4, 9, 1}}}, {2.5, 2.5, 4, 1}},
       {"one object", {{{7}, {3}}}, {1}},
@@ -57,14 +56,17 @@ TEST(Concord, CoefficientOfConcordance) {
   const ConcordCase cases[] = {
       {"two identical rankings", {{{1, 2, 3}, {1, 2, 3}}}, 1},
       {"two opposite rankings", {{{1, 2, 3}, {3, 2, 1}}}, 0},
-      {"three identical rankings of four: S = 45, W = 1 exactly", {{{1, 2, 3, 4}, {1, 2, 3, 4},
-                                                                    {1, 2, 3, 4}}},
+      {"three identical rankings of four: S = 45, W = 1 exactly",
+       {{{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}},
        1},
       {"a constant column is all ties: sum T = 2 halves the denominator",
-       {{{1, 2, 3}, {5, 5, 5}}}, 0.5},
-      {"tied pairs in two columns", {{{1, 1, 2, 3}, {2, 1, 3, 4}, {1, 2, 2, 4}}},
+       {{{1, 2, 3}, {5, 5, 5}}},
+       0.5},
+      {"tied pairs in two columns",
+       {{{1, 1, 2, 3}, {2, 1, 3, 4}, {1, 2, 2, 4}}},
        0.8690476190476191},
-      {"five objects, three experts", {{{3, 1, 2, 5, 4}, {2, 1, 3, 5, 4}, {3, 2, 1, 4, 5}}},
+      {"five objects, three experts",
+       {{{3, 1, 2, 5, 4}, {2, 1, 3, 5, 4}, {3, 2, 1, 4, 5}}},
        0.8444444444444444},
   };
   for (const auto& c : cases) {
@@ -77,11 +79,12 @@ TEST(Concord, CoefficientOfConcordance) {
 // exactly.
 TEST(Concord, DigitsOfTheQuotedTwelfth) {
   const ConcordCase cases[] = {
-      {"m = 4, k = 3: R̄ = 7.5, S = 45 and the denominator 45 exactly", {{{1, 2, 3, 4}, {1, 2, 3, 4},
-                                                                        {1, 2, 3, 4}}},
+      {"m = 4, k = 3: R̄ = 7.5, S = 45 and the denominator 45 exactly",
+       {{{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}}},
        1.0},
       {"m = 7, k = 1: the denominator rounds to 28 − 2⁻⁴⁸, so S = 28 gives 1 + 2⁻⁵²",
-       {{{1, 2, 3, 4, 5, 6, 7}}}, 1.0000000000000002},
+       {{{1, 2, 3, 4, 5, 6, 7}}},
+       1.0000000000000002},
   };
   for (const auto& c : cases) {
     const auto x = c.j.matrix();
@@ -114,11 +117,9 @@ TEST(KemenyDistance, PairCounts) {
       {"ties in both at the same pair cost nothing", {1, 1, 2}, {5, 5, 9}, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(numcore::KemenyDistance(c.a.data(), c.b.data(), static_cast<short>(c.a.size())),
-              c.d)
+    EXPECT_EQ(numcore::KemenyDistance(c.a.data(), c.b.data(), static_cast<short>(c.a.size())), c.d)
         << c.why;
-    EXPECT_EQ(numcore::KemenyDistance(c.a.data(), c.b.data(), static_cast<int>(c.a.size())),
-              c.d)
+    EXPECT_EQ(numcore::KemenyDistance(c.a.data(), c.b.data(), static_cast<int>(c.a.size())), c.d)
         << c.why << " (int counts)";
   }
 }
@@ -132,22 +133,43 @@ struct KemenyCase {
 
 TEST(Kemeny, MedianAndMean) {
   const KemenyCase cases[] = {
-      {"totals 4, 8, 4: the tie keeps the first expert", {{{1, 2, 3}, {1, 3, 2}, {1, 2, 3}}}, 1,
-       {1, 2, 3}, {1, 2, 3}},
+      {"totals 4, 8, 4: the tie keeps the first expert",
+       {{{1, 2, 3}, {1, 3, 2}, {1, 2, 3}}},
+       1,
+       {1, 2, 3},
+       {1, 2, 3}},
       {"cyclic columns: every total is 16, both give the first / the identity",
-       {{{1, 2, 3}, {3, 1, 2}, {2, 3, 1}}}, 1, {1, 2, 3}, {1, 2, 3}},
+       {{{1, 2, 3}, {3, 1, 2}, {2, 3, 1}}},
+       1,
+       {1, 2, 3},
+       {1, 2, 3}},
       {"four objects: expert 2 and the mean ranking (2, 1, 4, 3)",
-       {{{2, 1, 3, 4}, {2, 1, 4, 3}, {1, 2, 4, 3}}}, 2, {2, 1, 4, 3}, {2, 1, 4, 3}},
+       {{{2, 1, 3, 4}, {2, 1, 4, 3}, {1, 2, 4, 3}}},
+       2,
+       {2, 1, 4, 3},
+       {2, 1, 4, 3}},
       {"the median copies the column's scores as they stand",
-       {{{30, 10, 20}, {0.5, 0.1, 0.2}, {1, 2, 3}}}, 1, {30, 10, 20}, {3, 1, 2}},
+       {{{30, 10, 20}, {0.5, 0.1, 0.2}, {1, 2, 3}}},
+       1,
+       {30, 10, 20},
+       {3, 1, 2}},
       {"a later, strictly closer expert replaces the first",
-       {{{3, 2, 1}, {1, 2, 3}, {1, 2, 3}}}, 2, {1, 2, 3}, {1, 2, 3}},
-      {"the mean is strict even when every expert ties", {{{1, 1, 2}, {1, 1, 2}}}, 1, {1, 1, 2},
+       {{{3, 2, 1}, {1, 2, 3}, {1, 2, 3}}},
+       2,
+       {1, 2, 3},
+       {1, 2, 3}},
+      {"the mean is strict even when every expert ties",
+       {{{1, 1, 2}, {1, 1, 2}}},
+       1,
+       {1, 1, 2},
        {1, 2, 3}},
       {"one object", {{{5}, {6}}}, 1, {5}, {1}},
       {"(3, 1, 2), (2, 3, 1) and (3, 2, 1) all total 8: the mean is the one visited first, "
        "after (1, 2, 3), (2, 1, 3), (1, 3, 2)",
-       {{{2, 3, 1}, {3, 1, 2}}}, 1, {2, 3, 1}, {3, 1, 2}},
+       {{{2, 3, 1}, {3, 1, 2}}},
+       1,
+       {2, 3, 1},
+       {3, 1, 2}},
   };
   for (const auto& c : cases) {
     const auto x = c.j.matrix();

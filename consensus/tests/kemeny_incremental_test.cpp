@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
-
-#include <limits>
 
 #include "consensus/kemeny.hpp"
 #include "kemeny_literal.hpp"
@@ -22,7 +21,8 @@ TEST(KemenyIncremental, SameFirstBestRankingAsTheLiteralSearch) {
   } shapes[] = {{1500, 1, 5}, {120, 6, 7}, {4, 8, 8}, {1, 9, 9}};
   for (const auto& shape : shapes) {
     for (int trial = 0; trial < shape.trials; ++trial) {
-      const short m = static_cast<short>(std::uniform_int_distribution<int>(shape.mLo, shape.mHi)(gen));
+      const short m =
+          static_cast<short>(std::uniform_int_distribution<int>(shape.mLo, shape.mHi)(gen));
       const short k = static_cast<short>(1 + trial % 6);
       const int levels = 1 + trial % 4;  // 1: every expert ties every object
       std::uniform_int_distribution<int> value(1, levels);
@@ -47,7 +47,8 @@ TEST(KemenyMedianFast, SameExpertAsTheLiteralSum) {
   const double inf = std::numeric_limits<double>::infinity();
   const double special[] = {0.0, -0.0, inf, -inf, std::nan(""), 1e308, -1e308};
   for (int trial = 0; trial < 3000; ++trial) {
-    const short m = static_cast<short>(std::uniform_int_distribution<int>(1, trial < 2900 ? 12 : 300)(gen));
+    const short m =
+        static_cast<short>(std::uniform_int_distribution<int>(1, trial < 2900 ? 12 : 300)(gen));
     const short k = static_cast<short>(std::uniform_int_distribution<int>(1, 9)(gen));
     const int levels = 1 + trial % 5;
     std::uniform_int_distribution<int> value(0, levels), pick(0, 6), chance(0, 9);

@@ -68,15 +68,13 @@ TEST(NanPolicy, EveryExportRefusesNaN) {
        [](double bad, bool last) {
          std::vector<double> u(5, kSentinel), v(3, kSentinel);
          const auto X = With(kX, bad, last);
-         return Thurstone(X.data(), 5, 3, u.data(), v.data()) == -2 && Untouched(u) &&
-                Untouched(v);
+         return Thurstone(X.data(), 5, 3, u.data(), v.data()) == -2 && Untouched(u) && Untouched(v);
        }},
       {"Thurstone", "X (infinite)", kInf,
        [](double bad, bool last) {
          std::vector<double> u(5, kSentinel), v(3, kSentinel);
          const auto X = With(kX, bad, last);
-         return Thurstone(X.data(), 5, 3, u.data(), v.data()) == -2 && Untouched(u) &&
-                Untouched(v);
+         return Thurstone(X.data(), 5, 3, u.data(), v.data()) == -2 && Untouched(u) && Untouched(v);
        }},
       {"Thurstone27", "A", kNaN,
        [](double bad, bool last) {

@@ -27,11 +27,22 @@ struct SvdCase {
 
 TEST(Thurstone, FirstSingularVectors) {
   const SvdCase cases[] = {
-      {"rank one a·bᵀ, a = (1, 2, 2), b = (3, 4): u = a/3, v = b/5", 3, 2,
-       {3, 6, 6, 4, 8, 8}, {1.0 / 3, 2.0 / 3, 2.0 / 3}, {0.6, 0.8}},
-      {"rank one, more columns than rows", 2, 3, {3, 4, 6, 8, 6, 8}, {0.6, 0.8},
+      {"rank one a·bᵀ, a = (1, 2, 2), b = (3, 4): u = a/3, v = b/5",
+       3,
+       2,
+       {3, 6, 6, 4, 8, 8},
+       {1.0 / 3, 2.0 / 3, 2.0 / 3},
+       {0.6, 0.8}},
+      {"rank one, more columns than rows",
+       2,
+       3,
+       {3, 4, 6, 8, 6, 8},
+       {0.6, 0.8},
        {1.0 / 3, 2.0 / 3, 2.0 / 3}},
-      {"a full-rank 4 × 3 matrix", 4, 3, {1, 2, 0, 3, 2, 1, 1, 0, 0, 1, 4, 2},
+      {"a full-rank 4 × 3 matrix",
+       4,
+       3,
+       {1, 2, 0, 3, 2, 1, 1, 0, 0, 1, 4, 2},
        {0.205420198220, 0.404475029937, 0.655708928116, 0.603529861655},
        {0.533161219855, 0.277629836475, 0.799162553891}},
       {"one object", 1, 3, {2, -1, 2}, {1}, {2.0 / 3, -1.0 / 3, 2.0 / 3}},
@@ -78,14 +89,20 @@ struct PowerCase {
 TEST(Thurstone27, PowerIteration) {
   const double third = 1 / std::sqrt(3.0);
   const PowerCase cases[] = {
-      {"identity: the second iterate equals the first", 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0,
+      {"identity: the second iterate equals the first",
+       3,
+       {1, 0, 0, 0, 1, 0, 0, 0, 1},
+       0,
        {third, third, third}},
       {"order one: one iteration", 1, {5}, 0, {1}},
       {"the start vector is already dominant", 2, {2, 1, 1, 2}, 0, {kHalfRoot2, kHalfRoot2}},
       {"a permutation matrix keeps the iterate", 2, {0, 1, 1, 0}, 0, {kHalfRoot2, kHalfRoot2}},
       {"converges to the first axis", 2, {2, 0, 0, 1}, 0, {1, 0}},
-      {"eigenvalues 1 and -1: the iterate alternates; the 301st is returned", 2, {1, 0, 0, -1},
-       -3, {kHalfRoot2, -kHalfRoot2}},
+      {"eigenvalues 1 and -1: the iterate alternates; the 301st is returned",
+       2,
+       {1, 0, 0, -1},
+       -3,
+       {kHalfRoot2, -kHalfRoot2}},
       {"A = 0: a zero iterate", 2, {0, 0, 0, 0}, -2, {1, 1}},
   };
   for (const auto& c : cases) {

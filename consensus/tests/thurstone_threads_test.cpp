@@ -51,10 +51,8 @@ TEST(ThurstoneThreads, SameBitsAsTheSerialDecompositions) {
     short m, n;
     const char* why;
   } sizes[] = {
-      {5, 3, "small: one thread"},
-      {23, 40, "just below the threaded order"},
-      {24, 24, "at the threaded order"},
-      {40, 31, "more objects than judges"},
+      {5, 3, "small: one thread"},          {23, 40, "just below the threaded order"},
+      {24, 24, "at the threaded order"},    {40, 31, "more objects than judges"},
       {30, 64, "more judges than objects"},
   };
   for (const auto& size : sizes) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "enumtest/enumtest.hpp"
-#include "reference.hpp"
 #include "numcore/ranking.hpp"
+#include "reference.hpp"
 #include "statsuite/enumtest.h"
 
 namespace {
@@ -26,13 +26,29 @@ std::vector<double> Generate(std::mt19937& gen, int n, bool special) {
   std::vector<double> v(n);
   for (auto& e : v) {
     switch (kind(gen)) {
-      case 0: e = 0.0; break;
-      case 1: e = -0.0; break;
-      case 2: e = special ? kInf : 1e16; break;
-      case 3: e = special ? kNaN : -1e16; break;
-      case 4: case 5: case 6: e = real(gen); break;
-      case 7: e = real(gen) * 1e-17; break;
-      default: e = grid(gen) * 0.1; break;
+      case 0:
+        e = 0.0;
+        break;
+      case 1:
+        e = -0.0;
+        break;
+      case 2:
+        e = special ? kInf : 1e16;
+        break;
+      case 3:
+        e = special ? kNaN : -1e16;
+        break;
+      case 4:
+      case 5:
+      case 6:
+        e = real(gen);
+        break;
+      case 7:
+        e = real(gen) * 1e-17;
+        break;
+      default:
+        e = grid(gen) * 0.1;
+        break;
     }
   }
   return v;
@@ -47,8 +63,8 @@ TEST(FastCounts, SubsetSumsMatchThePlainEnumeration) {
     // Bounds at, near and away from subset sums of the pool.
     double bound = 0;
     for (short i = 0; i < k; ++i) bound += pool[(i * 5 + trial) % n];
-    for (double b : {bound, std::nextafter(bound, kInf), std::nextafter(bound, -kInf), 0.0,
-                     -0.0, 1.5, -2.0}) {
+    for (double b :
+         {bound, std::nextafter(bound, kInf), std::nextafter(bound, -kInf), 0.0, -0.0, 1.5, -2.0}) {
       double plain = -1, fast = -1;
       enumtest::CountSubsetSums(pool.data(), n, k, b, &plain);
       enumtest::CountSubsetSumsFast(pool.data(), n, k, b, &fast);
@@ -120,15 +136,15 @@ TEST(FastCounts, ExportsKeepThePlainResults) {
     pool.insert(pool.end(), y.begin(), y.end());
     double p = -1, pPlain = -1;
     const double got = RandomITest(x.data(), nx, y.data(), ny, &p);
-    const double want = enumtest::RandomITestWith(x.data(), nx, y.data(), ny, &pPlain,
-                                                  enumtest::CountSubsetSums);
+    const double want =
+        enumtest::RandomITestWith(x.data(), nx, y.data(), ny, &pPlain, enumtest::CountSubsetSums);
     ASSERT_EQ(got, want) << trial;
     ASSERT_EQ(p, pPlain) << trial;
     std::vector<double> ranks(pool);
     numcore::PooledMidranks(ranks.data(), static_cast<short>(nx + ny));
     const double gotW = WilcoxonExact(x.data(), nx, y.data(), ny, &p);
-    const double wantW = enumtest::RandomITestWith(ranks.data(), nx, ranks.data() + nx, ny,
-                                                   &pPlain, enumtest::CountSubsetSums);
+    const double wantW = enumtest::RandomITestWith(ranks.data(), nx, ranks.data() + nx, ny, &pPlain,
+                                                   enumtest::CountSubsetSums);
     ASSERT_EQ(gotW, wantW) << trial;
     ASSERT_EQ(p, pPlain) << trial;
   }
@@ -145,13 +161,13 @@ TEST(FastPaths, BarnardMatchesThePlainAlgorithm) {
   struct Table {
     double a, b, c, d;
   };
-  std::vector<Table> tables = {{7, 2, 3, 9},     {0, 3, 5, 2},     {5, 5, 5, 5},   {0, 0, 4, 6},
-                               {12, 0, 0, 12},   {1, 40, 39, 2},   {30, 12, 10, 28},
-                               {100, 80, 81, 100}, {170, 5, 10, 180}};
+  std::vector<Table> tables = {{7, 2, 3, 9},     {0, 3, 5, 2},       {5, 5, 5, 5},
+                               {0, 0, 4, 6},     {12, 0, 0, 12},     {1, 40, 39, 2},
+                               {30, 12, 10, 28}, {100, 80, 81, 100}, {170, 5, 10, 180}};
   std::mt19937 gen(5);
   std::uniform_int_distribution<int> cell(0, 25);
-  for (int t = 0; t < 20; ++t) tables.push_back({double(cell(gen)), double(cell(gen)),
-                                                 double(cell(gen)), double(cell(gen))});
+  for (int t = 0; t < 20; ++t)
+    tables.push_back({double(cell(gen)), double(cell(gen)), double(cell(gen)), double(cell(gen))});
   for (const auto& t : tables) {
     double p = -1, pi = -1, pPlain = -2, piPlain = -2;
     const double z = BarnardTest(t.a, t.b, t.c, t.d, &p, &pi);

@@ -100,8 +100,8 @@ TEST(RandomITest, ObservedSplitIsAlwaysCounted) {
   const Sample x2 = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}, y2 = {0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.35};
   for (const auto& [a, b] : {std::pair{x, y}, std::pair{x2, y2}, std::pair{y, x}}) {
     double p = 0;
-    const double count = enumtest::RandomITest(a.data(), static_cast<short>(a.size()),
-                                               b.data(), static_cast<short>(b.size()), &p);
+    const double count = enumtest::RandomITest(a.data(), static_cast<short>(a.size()), b.data(),
+                                               static_cast<short>(b.size()), &p);
     EXPECT_GE(count, 1);
     EXPECT_GT(p, 0);
   }
@@ -180,8 +180,8 @@ TEST(WilcoxonSignedExact, RanksTheObservationsJointly) {
   };
   for (const auto& c : cases) {
     double p = -1;
-    const double count = enumtest::WilcoxonSignedExact(c.x.data(), static_cast<short>(c.x.size()),
-                                                       c.y.data(), &p);
+    const double count =
+        enumtest::WilcoxonSignedExact(c.x.data(), static_cast<short>(c.x.size()), c.y.data(), &p);
     EXPECT_EQ(count, c.count) << c.why;
     EXPECT_DOUBLE_EQ(p, c.p) << c.why;
   }
@@ -192,12 +192,9 @@ TEST(LogFactorialReal, RunningSumOfLogs) {
     double x, want;
     const char* why;
   } cases[] = {
-      {0, 0, "empty sum"},
-      {0.5, 0, "below 1"},
-      {-3, 0, "negative"},
-      {1, 0, "ln 1"},
-      {5, std::log(120.0), "ln 5!"},
-      {5.9, std::log(120.0), "the whole part of a fractional count"},
+      {0, 0, "empty sum"},           {0.5, 0, "below 1"},
+      {-3, 0, "negative"},           {1, 0, "ln 1"},
+      {5, std::log(120.0), "ln 5!"}, {5.9, std::log(120.0), "the whole part of a fractional count"},
   };
   for (const auto& c : cases) EXPECT_NEAR(numcore::LogFactorialFloor(c.x), c.want, 1e-13) << c.why;
   EXPECT_EQ(numcore::LogFactorialFloor(NAN), 0) << "NaN visits no term";

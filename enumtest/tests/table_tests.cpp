@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "enumtest/enumtest.hpp"
-#include "reference.hpp"
 #include "numcore/ranking.hpp"
+#include "reference.hpp"
 
 namespace {
 

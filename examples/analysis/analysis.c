@@ -60,9 +60,8 @@ static void two_samples(void) {
 static void one_way(void) {
   /* Three diets, six animals each: weight gain (g), stored group after group. */
   enum { K = 3, N = 6 };
-  const double gain[K * N] = {12.1, 14.3, 11.8, 13.0, 12.7, 13.9,
-                              15.2, 14.8, 16.9, 15.5, 16.1, 14.6,
-                              11.0, 10.4, 12.9, 11.7, 10.9, 12.2};
+  const double gain[K * N] = {12.1, 14.3, 11.8, 13.0, 12.7, 13.9, 15.2, 14.8, 16.9,
+                              15.5, 16.1, 14.6, 11.0, 10.4, 12.9, 11.7, 10.9, 12.2};
   const short sizes[K] = {N, N, N};
   const int df_error = K * (N - 1);
   printf("2. One-way analysis of variance (%d groups of %d)\n", K, N);
@@ -80,7 +79,8 @@ static void one_way(void) {
          ChiSquareDistribution(K - 1, h));
 
   double q[K * (K - 1) / 2], s[K * (K - 1) / 2], z[K * (K - 1) / 2];
-  if (Tukey(gain, N, K, q) != 0 || Scheffe(gain, sizes, K, s) != 0 || Dunn(gain, sizes, K, z) != 0) {
+  if (Tukey(gain, N, K, q) != 0 || Scheffe(gain, sizes, K, s) != 0 ||
+      Dunn(gain, sizes, K, z) != 0) {
     printf("  pairwise comparisons failed\n\n");
     return;
   }
@@ -117,7 +117,7 @@ static void factor_analysis(void) {
     printf("  the factor analysis failed\n\n");
     return;
   }
-  const short m = 2; /* retain two factors: the first two columns of F */
+  const short m = 2;                     /* retain two factors: the first two columns of F */
   PercentOfVariance(R, VARS, F, pct, m); /* shares of the trace of R */
   printf("  principal factors: %.1f %% and %.1f %% of the total variance\n", pct[0], pct[1]);
   double unrotated[VARS * 2];

@@ -25,7 +25,7 @@ using Sample = std::vector<double>;
 short size(const Sample& s) { return static_cast<short>(s.size()); }
 
 // How each test's written significance becomes a two-sided p-value.
-double from_level(double level) { return 2 * (1 - level); }                // P(T <= |t|), Phi(|z|)
+double from_level(double level) { return 2 * (1 - level); }  // P(T <= |t|), Phi(|z|)
 double from_signed(double level) { return 2 * std::min(level, 1 - level); }  // Phi(z)
 double from_tail(double tail) { return std::min(1.0, 2 * tail); }            // one-sided tail
 
@@ -94,7 +94,7 @@ void one_way() {
 }
 
 void factor_analysis() {
-  const std::vector<std::string> names{"arithmetic", "algebra", "geometry",
+  const std::vector<std::string> names{"arithmetic", "algebra",  "geometry",
                                        "reading",    "spelling", "writing"};
   // One column per test, the twelve pupils in each: stored by columns.
   const std::vector<Sample> tests{{66, 63, 62, 66, 55, 58, 50, 62, 55, 57, 61, 68},
@@ -111,8 +111,8 @@ void factor_analysis() {
   short nf = 0;
   std::printf("3. Factor analysis of %d tests (%d pupils)\n", v, obs);
   if (Automat(data.data(), v, obs, kinds.data(), R.data()) != 0 ||
-      Reduction(R.data(), Rr.data(), v, 2) != 0 || PrincipalFactor(Rr.data(), v, F.data(), &nf) != 0 ||
-      nf < 2) {
+      Reduction(R.data(), Rr.data(), v, 2) != 0 ||
+      PrincipalFactor(Rr.data(), v, F.data(), &nf) != 0 || nf < 2) {
     std::printf("  the factor analysis failed\n\n");
     return;
   }

@@ -34,8 +34,8 @@ bool add(int order, const char* lib, Section section);
 
 #define STATSUITE_DEMO_CAT2(a, b) a##b
 #define STATSUITE_DEMO_CAT(a, b) STATSUITE_DEMO_CAT2(a, b)
-#define STATSUITE_DEMO(order, lib)                                              \
-  static void STATSUITE_DEMO_CAT(demo_section_, lib)(const demo::Library&);     \
-  static const bool STATSUITE_DEMO_CAT(demo_registered_, lib) =                 \
-      demo::add(order, #lib, &STATSUITE_DEMO_CAT(demo_section_, lib));          \
+#define STATSUITE_DEMO(order, lib)                                          \
+  static void STATSUITE_DEMO_CAT(demo_section_, lib)(const demo::Library&); \
+  static const bool STATSUITE_DEMO_CAT(demo_registered_, lib) =             \
+      demo::add(order, #lib, &STATSUITE_DEMO_CAT(demo_section_, lib));      \
   static void STATSUITE_DEMO_CAT(demo_section_, lib)(const demo::Library& library)

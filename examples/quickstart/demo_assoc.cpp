@@ -28,13 +28,14 @@ STATSUITE_DEMO(9, assoc) {
   const short kinds[] = {0};
   double S[9];
   gower(objects, 3, 1, kinds, S);
-  std::printf("  %-44s %.2f %.2f %.2f\n", "Gower S(0,1) S(0,2) S(1,2), values 0 5 10", S[3], S[6], S[7]);
+  std::printf("  %-44s %.2f %.2f %.2f\n", "Gower S(0,1) S(0,2) S(1,2), values 0 5 10", S[3], S[6],
+              S[7]);
 
   // One X and one Y variable of correlation 0.6 over 10 objects.
   const double X[] = {1, 1, -1, -1, 0, 0, 0, 0, 0, 0};
   const double Y[] = {1.4, -0.2, 0.2, -1.4, 0, 0, 0, 0, 0, 0};
   double cr = 0, B = 0, A = 0, chi2 = 0, df = 0;
   const short status = canonical(X, Y, 1, 1, 10, 0, &cr, &B, &A, &chi2, &df);
-  std::printf("  %-44s %.6f (chi2 %.4f, df %.0f, status %d)\n", "canonical correlation", cr, chi2, df,
-              status);
+  std::printf("  %-44s %.6f (chi2 %.4f, df %.0f, status %d)\n", "canonical correlation", cr, chi2,
+              df, status);
 }

@@ -17,13 +17,15 @@ STATSUITE_DEMO(8, groupcomp) {
   std::printf("  %-46s %.4f\n", "Kruskal-Wallis H, same groups (2 df)", kruskal(x, sizes, 3));
   double pairs[3];
   if (scheffe(x, sizes, 3, pairs) == 0) {
-    std::printf("  %-46s %.4f %.4f %.4f\n", "Scheffe pairs (0,1) (0,2) (1,2)", pairs[0], pairs[1], pairs[2]);
+    std::printf("  %-46s %.4f %.4f %.4f\n", "Scheffe pairs (0,1) (0,2) (1,2)", pairs[0], pairs[1],
+                pairs[2]);
   }
   // Two blocks by three treatments, stored by columns: (1, 2), (3, 5), (5, 8).
   const double table[] = {1, 2, 3, 5, 5, 8};
   double f_columns = 0, f_rows = 0;
   const short status = manova(table, 2, 3, &f_columns, &f_rows);
-  std::printf("  %-46s %g, %g (status %d)\n", "two-way F: treatments, blocks", f_columns, f_rows, status);
+  std::printf("  %-46s %g, %g (status %d)\n", "two-way F: treatments, blocks", f_columns, f_rows,
+              status);
   const double x1[] = {1, 2, 3};
   const double x2[] = {4, 5, 6, 8};
   std::printf("  %-46s %.4f\n", "Hotelling T^2, {1,2,3} vs {4,5,6,8}", hotelling(x1, x2, 3, 4, 1));

@@ -28,19 +28,19 @@ STATSUITE_DEMO(10, latent) {
   percent(R, 4, F, pct, 1);
   std::printf("  %-44s %.4f %.4f %.4f %.4f\n", "squared multiple correlations", Rr[0], Rr[5],
               Rr[10], Rr[15]);
-  std::printf("  %-44s %.4f %.4f %.4f %.4f\n", "first principal factor of reduced R", F[0],
-              F[1], F[2], F[3]);
+  std::printf("  %-44s %.4f %.4f %.4f %.4f\n", "first principal factor of reduced R", F[0], F[1],
+              F[2], F[3]);
   std::printf("  %-44s %.2f\n", "its % of the total variance", pct[0]);
 
   maximum_likelihood(R, 4, F, h, 1, &nf);
   const double s = F[0] < 0 ? -1.0 : 1.0;
-  std::printf("  %-44s %.4f %.4f %.4f %.4f\n", "maximum-likelihood loadings (1 factor)",
-              s * F[0], s * F[1], s * F[2], s * F[3]);
+  std::printf("  %-44s %.4f %.4f %.4f %.4f\n", "maximum-likelihood loadings (1 factor)", s * F[0],
+              s * F[1], s * F[2], s * F[3]);
 
   // Two clusters of tests, turned 30 degrees off their axes, turned back.
   double G[8] = {0.69282, 0.60622, -0.4, -0.35, 0.4, 0.35, 0.69282, 0.60622};
   varimax(G, 4, 2);
-  std::printf("  %-44s (%.3f %.3f %.3f %.3f) (%.3f %.3f %.3f %.3f)\n", "Varimax of a rotated simple structure",
-              Shown(G[0]), Shown(G[1]), Shown(G[2]), Shown(G[3]), Shown(G[4]), Shown(G[5]),
-              Shown(G[6]), Shown(G[7]));
+  std::printf("  %-44s (%.3f %.3f %.3f %.3f) (%.3f %.3f %.3f %.3f)\n",
+              "Varimax of a rotated simple structure", Shown(G[0]), Shown(G[1]), Shown(G[2]),
+              Shown(G[3]), Shown(G[4]), Shown(G[5]), Shown(G[6]), Shown(G[7]));
 }

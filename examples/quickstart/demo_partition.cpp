@@ -7,7 +7,7 @@ STATSUITE_DEMO(11, partition) {
   auto mcqueen = DEMO_FN(library, McQueen);
   auto ward = DEMO_FN(library, Ward);
   // Six objects on two variables (stored by columns): two visible groups.
-  const double data[] = {1.0, 1.5, 2.0, 8.0, 8.5, 9.0,    //
+  const double data[] = {1.0, 1.5, 2.0, 8.0, 8.5, 9.0,  //
                          1.0, 2.0, 1.5, 8.0, 9.5, 8.5};
   int assignment[6];
   double centres[4];

@@ -8,11 +8,10 @@
 // Phi(|z|) or Phi(z), an upper tail, half an exact probability, ...); the
 // last column turns it into the p-value a reader compares with 0.05.
 namespace {
-double TwoSidedFromAbs(double level) { return std::min(1.0, 2 * (1 - level)); }  // Phi(|z|)
+double TwoSidedFromAbs(double level) { return std::min(1.0, 2 * (1 - level)); }     // Phi(|z|)
 double TwoSidedFromSigned(double level) { return 2 * std::min(level, 1 - level); }  // Phi(z)
 
-void Row(const char* name, double statistic, const char* convention, double written,
-         double p) {
+void Row(const char* name, double statistic, const char* convention, double written, double p) {
   std::printf("  %-36s %9.4f   %-14s %8.6f %10.6f\n", name, statistic, convention, written, p);
 }
 }  // namespace
@@ -27,8 +26,7 @@ STATSUITE_DEMO(6, rankscore) {
   const double y[] = {1.2, 0.3, 1.9, 0.7, 1.5, 2.2};
   double p = 0;
   std::printf("  x = 8 values spread over [-3.2, 7.7], y = 6 values in [0.3, 2.2]\n");
-  std::printf("  %-36s %9s   %-14s %8s %10s\n", "test", "statistic", "writes", "value",
-              "p-value");
+  std::printf("  %-36s %9s   %-14s %8s %10s\n", "test", "statistic", "writes", "value", "p-value");
   double s = wilcoxon(x, 8, y, 6, &p, 1, 0);
   Row("Wilcoxon rank sum W", s, "Phi(|z|)", p, TwoSidedFromAbs(p));
   s = median(x, 8, y, 6, &p);  // fewer than 16 values: half the exact probability

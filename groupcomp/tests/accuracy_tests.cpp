@@ -85,7 +85,8 @@ TEST(NistAnova, FMatchesTheCertifiedValues) {
     const double f = ANOVA(set.x.data(), set.sizes.data(), static_cast<short>(set.sizes.size()));
     EXPECT_LE(std::fabs(f - set.certified_f) / set.certified_f, c.certified_tolerance)
         << c.name << ": F = " << f << ", certified " << set.certified_f;
-    EXPECT_LE(std::fabs(f - c.exact) / c.exact, 1e-10) << c.name << ": F = " << f << ", exact " << c.exact;
+    EXPECT_LE(std::fabs(f - c.exact) / c.exact, 1e-10)
+        << c.name << ": F = " << f << ", exact " << c.exact;
   }
 }
 
@@ -168,11 +169,13 @@ TEST(OffsetData, EveryStatisticIgnoresAShiftOfAHundredMillionStandardDeviations)
   const std::vector<double> X1 = GridSample(60, 5), X2 = Shifted(GridSample(48, 6), 0.5);
   const std::vector<double> plain = Statistics(grouped, X1, X2);
   for (double shift : {2e8, -2e8}) {
-    const std::vector<double> moved = Statistics(Shifted(grouped, shift), Shifted(X1, shift), Shifted(X2, shift));
+    const std::vector<double> moved =
+        Statistics(Shifted(grouped, shift), Shifted(X1, shift), Shifted(X2, shift));
     ASSERT_EQ(plain.size(), moved.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
       EXPECT_LE(std::fabs(moved[i] - plain[i]), 1e-8 * std::fabs(plain[i]))
-          << "output " << i << " shifted by " << shift << ": " << plain[i] << " became " << moved[i];
+          << "output " << i << " shifted by " << shift << ": " << plain[i] << " became "
+          << moved[i];
     }
   }
 }
@@ -206,8 +209,11 @@ TEST(MultivariateUnits, StatisticsDoNotDependOnTheUnit) {
   const struct {
     const char* name;
     Statistic f;
-  } tests[] = {{"Hotelling", Hotelling}, {"JamesSue", JamesSue}, {"Kullback", Kullback},
-               {"PuriSenTamura", PuriSenTamura}, {"PuriSen", PuriSen}};
+  } tests[] = {{"Hotelling", Hotelling},
+               {"JamesSue", JamesSue},
+               {"Kullback", Kullback},
+               {"PuriSenTamura", PuriSenTamura},
+               {"PuriSen", PuriSen}};
   for (const auto& t : tests) {
     const double plain = t.f(X1.data(), X2.data(), 10, 8, 3);
     ASSERT_TRUE(std::isfinite(plain)) << t.name;
@@ -223,8 +229,10 @@ TEST(MultivariateUnits, StatisticsDoNotDependOnTheUnit) {
   for (int i = 0; i < 8; ++i) Y2[16 + i] = Y2[i];
   for (int e = -6; e <= 6; ++e) {
     const double f = std::pow(10.0, e);
-    EXPECT_TRUE(std::isnan(Hotelling(scaled(Y1, f).data(), scaled(Y2, f).data(), 10, 8, 3))) << "1e" << e;
-    EXPECT_TRUE(std::isnan(JamesSue(scaled(Y1, f).data(), scaled(Y2, f).data(), 10, 8, 3))) << "1e" << e;
+    EXPECT_TRUE(std::isnan(Hotelling(scaled(Y1, f).data(), scaled(Y2, f).data(), 10, 8, 3)))
+        << "1e" << e;
+    EXPECT_TRUE(std::isnan(JamesSue(scaled(Y1, f).data(), scaled(Y2, f).data(), 10, 8, 3)))
+        << "1e" << e;
   }
 }
 

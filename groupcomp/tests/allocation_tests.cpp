@@ -58,7 +58,8 @@ void EveryAllocationFails(const char* name, const std::function<void()>& reset,
 }
 
 void EveryAllocationFails(const char* name, const std::function<bool()>& call) {
-  EveryAllocationFails(name, [] {}, call);
+  EveryAllocationFails(
+      name, [] {}, call);
 }
 
 TEST(GroupcompAllocation, FailuresAreReportedAtTheBoundary) {
@@ -69,9 +70,11 @@ TEST(GroupcompAllocation, FailuresAreReportedAtTheBoundary) {
   const double x2[] = {3.9, 5.1, 4.4, 3.6, 4.4, 3.8, 5.2, 4.9};
 
   using Grouped = double (*)(const double*, const short*, short);
-  const std::pair<const char*, Grouped> grouped[] = {
-      {"ANOVA", ::ANOVA}, {"Levene", ::Levene}, {"Bartlett", ::Bartlett},
-      {"KruskalWallis", ::KruskalWallis}, {"JonckheereTerpstra", ::JonckheereTerpstra}};
+  const std::pair<const char*, Grouped> grouped[] = {{"ANOVA", ::ANOVA},
+                                                     {"Levene", ::Levene},
+                                                     {"Bartlett", ::Bartlett},
+                                                     {"KruskalWallis", ::KruskalWallis},
+                                                     {"JonckheereTerpstra", ::JonckheereTerpstra}};
   for (const auto& entry : grouped) {
     const Grouped fn = entry.second;
     EveryAllocationFails(entry.first, [&] { return std::isnan(fn(x, sizes, 3)); });
@@ -85,9 +88,11 @@ TEST(GroupcompAllocation, FailuresAreReportedAtTheBoundary) {
   });
 
   using TwoSample = double (*)(const double*, const double*, short, short, short);
-  const std::pair<const char*, TwoSample> multivariate[] = {
-      {"Kullback", ::Kullback}, {"Hotelling", ::Hotelling}, {"JamesSue", ::JamesSue},
-      {"PuriSenTamura", ::PuriSenTamura}, {"PuriSen", ::PuriSen}};
+  const std::pair<const char*, TwoSample> multivariate[] = {{"Kullback", ::Kullback},
+                                                            {"Hotelling", ::Hotelling},
+                                                            {"JamesSue", ::JamesSue},
+                                                            {"PuriSenTamura", ::PuriSenTamura},
+                                                            {"PuriSen", ::PuriSen}};
   for (const auto& entry : multivariate) {
     const TwoSample fn = entry.second;
     EveryAllocationFails(entry.first, [&] { return std::isnan(fn(x1, x2, 5, 4, 2)); });
@@ -103,9 +108,9 @@ TEST(GroupcompAllocation, FailuresAreReportedAtTheBoundary) {
     steps = steps_untouched;
   };
   double fc = -7, fr = -7;
-  EveryAllocationFails("MANOVA", [&] { fc = fr = -7; }, [&] {
-    return ::MANOVA(table, 4, 3, &fc, &fr) == -1 && fc == -7 && fr == -7;
-  });
+  EveryAllocationFails(
+      "MANOVA", [&] { fc = fr = -7; },
+      [&] { return ::MANOVA(table, 4, 3, &fc, &fr) == -1 && fc == -7 && fr == -7; });
   EveryAllocationFails("ScheffePair", reset, [&] {
     return ::ScheffePair(table, 4, 3, out.data(), columns.data()) == -1 && out == untouched &&
            columns == untouched;
@@ -113,12 +118,10 @@ TEST(GroupcompAllocation, FailuresAreReportedAtTheBoundary) {
   EveryAllocationFails("Scheffe", reset, [&] {
     return ::Scheffe(x, sizes, 3, out.data()) == -1 && out == untouched;
   });
-  EveryAllocationFails("Dunn", reset, [&] {
-    return ::Dunn(x, sizes, 3, out.data()) == -1 && out == untouched;
-  });
-  EveryAllocationFails("Tukey", reset, [&] {
-    return ::Tukey(x, 4, 3, out.data()) == -1 && out == untouched;
-  });
+  EveryAllocationFails("Dunn", reset,
+                       [&] { return ::Dunn(x, sizes, 3, out.data()) == -1 && out == untouched; });
+  EveryAllocationFails("Tukey", reset,
+                       [&] { return ::Tukey(x, 4, 3, out.data()) == -1 && out == untouched; });
   EveryAllocationFails("Duncan", reset, [&] {
     return ::Duncan(x, sizes, 3, out.data(), steps.data()) == -1 && out == untouched &&
            steps == steps_untouched;

@@ -49,11 +49,14 @@ TEST(GroupcompOneWay, ThreeGroupAnovaMatchesWorkedFigure) {
 }
 
 TEST(GroupcompOneWay, GroupOrderDoesNotChangeTheStatistics) {
-  const Grouped reordered = Groups({{3.1, 2.8, 4.4, 3.9, 3.3}, {4.2, 5.1, 3.9, 6.0}, {5.5, 6.3, 7.1}});
+  const Grouped reordered =
+      Groups({{3.1, 2.8, 4.4, 3.9, 3.3}, {4.2, 5.1, 3.9, 6.0}, {5.5, 6.3, 7.1}});
   using Fn = double (*)(const double*, const short*, short);
-  const std::pair<const char*, Fn> fns[] = {
-      {"ANOVA", ::ANOVA}, {"Levene", ::Levene}, {"Bartlett", ::Bartlett},
-      {"KruskalWallis", ::KruskalWallis}, {"JonckheereTerpstra", ::JonckheereTerpstra}};
+  const std::pair<const char*, Fn> fns[] = {{"ANOVA", ::ANOVA},
+                                            {"Levene", ::Levene},
+                                            {"Bartlett", ::Bartlett},
+                                            {"KruskalWallis", ::KruskalWallis},
+                                            {"JonckheereTerpstra", ::JonckheereTerpstra}};
   for (const auto& [name, fn] : fns) {
     SCOPED_TRACE(name);
     EXPECT_NEAR(fn(reordered.x.data(), reordered.sizes.data(), reordered.k()),
@@ -81,7 +84,10 @@ TEST(GroupcompOneWay, CochranRatio) {
   const CochranCase cases[] = {
       {"variances 1, 4, 1: 4/6", {1, 2, 3, 2, 4, 6, 1, 2, 3}, 3, 3, 2.0 / 3},
       {"four equal variances give 1/k", {1, 2, 5, 6, 9, 10, 0, 1}, 2, 4, 0.25},
-      {"three groups of four (R)", {4.2, 5.1, 3.9, 6.0, 5.5, 6.3, 7.1, 6.6, 3.1, 2.8, 4.4, 3.9}, 4, 3,
+      {"three groups of four (R)",
+       {4.2, 5.1, 3.9, 6.0, 5.5, 6.3, 7.1, 6.6, 3.1, 2.8, 4.4, 3.9},
+       4,
+       3,
        0.477242598320813},
   };
   for (const auto& c : cases) {
@@ -117,7 +123,8 @@ TEST(GroupcompTwoWay, ManovaResidualAtOrBelowThresholdIsRejected) {
     std::vector<double> x;
     short b, t;
   } const cases[] = {
-      {"additive table: row effect plus column effect, residual 0", Columns({{1, 3}, {2, 4}, {5, 7}}), 2, 3},
+      {"additive table: row effect plus column effect, residual 0",
+       Columns({{1, 3}, {2, 4}, {5, 7}}), 2, 3},
       {"constant table", Columns({{4, 4}, {4, 4}}), 2, 2},
       {"residual mean square exactly 1e-6 fails", Columns({{0, 0.001}, {0, -0.001}}), 2, 2},
   };

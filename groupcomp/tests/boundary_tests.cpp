@@ -33,9 +33,11 @@ const GroupedBadCase kUnreadable[] = {
 };
 
 TEST(GroupcompBadInput, GroupedStatisticsReturnNaNForUnreadableLayouts) {
-  const std::pair<const char*, GroupedFn> fns[] = {
-      {"ANOVA", ::ANOVA}, {"Levene", ::Levene}, {"Bartlett", ::Bartlett},
-      {"KruskalWallis", ::KruskalWallis}, {"JonckheereTerpstra", ::JonckheereTerpstra}};
+  const std::pair<const char*, GroupedFn> fns[] = {{"ANOVA", ::ANOVA},
+                                                   {"Levene", ::Levene},
+                                                   {"Bartlett", ::Bartlett},
+                                                   {"KruskalWallis", ::KruskalWallis},
+                                                   {"JonckheereTerpstra", ::JonckheereTerpstra}};
   for (const auto& [name, fn] : fns) {
     for (const auto& c : kUnreadable) {
       SCOPED_TRACE(std::string(name) + ": " + c.why);
@@ -52,14 +54,19 @@ TEST(GroupcompBadInput, DegenerateGroupedData) {
     bool nan;
   } const cases[] = {
       {"ANOVA: every group a single value (N = k)", ::ANOVA, Groups({{1}, {2}, {4}}), true},
-      {"ANOVA: constant groups, no within-group variation", ::ANOVA, Groups({{1, 1, 1}, {2, 2, 2}}), true},
-      {"ANOVA: one single-value group beside a varying one is fine", ::ANOVA, Groups({{1}, {2, 4}}), false},
+      {"ANOVA: constant groups, no within-group variation", ::ANOVA, Groups({{1, 1, 1}, {2, 2, 2}}),
+       true},
+      {"ANOVA: one single-value group beside a varying one is fine", ::ANOVA, Groups({{1}, {2, 4}}),
+       false},
       {"Levene: groups of two have equal deviations", ::Levene, Groups({{1, 2}, {3, 7}}), true},
       {"Levene: every group a single value (N = k)", ::Levene, Groups({{1}, {2}, {4}}), true},
-      {"Bartlett: a group of one value has no variance", ::Bartlett, Groups({{1, 2, 3}, {5}}), true},
-      {"Bartlett: a constant group has no log variance", ::Bartlett, Groups({{1, 2, 3}, {5, 5, 5}}), true},
+      {"Bartlett: a group of one value has no variance", ::Bartlett, Groups({{1, 2, 3}, {5}}),
+       true},
+      {"Bartlett: a constant group has no log variance", ::Bartlett, Groups({{1, 2, 3}, {5, 5, 5}}),
+       true},
       {"KruskalWallis: single-value groups are ranked", ::KruskalWallis, Groups({{1}, {2}}), false},
-      {"JonckheereTerpstra: single-value groups are ranked", ::JonckheereTerpstra, Groups({{1}, {2}}), false},
+      {"JonckheereTerpstra: single-value groups are ranked", ::JonckheereTerpstra,
+       Groups({{1}, {2}}), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -106,7 +113,8 @@ TEST(GroupcompBadInput, BalancedAndTwoWayShapes) {
     double fc = -7, fr = -7;
     EXPECT_EQ(::MANOVA(x.data(), c.a, c.b, &fc, &fr) == -2, c.manova_rejected);
     std::vector<double> rows(3, -7), columns(3, -7);
-    EXPECT_EQ(::ScheffePair(x.data(), c.a, c.b, rows.data(), columns.data()) == -2, c.manova_rejected);
+    EXPECT_EQ(::ScheffePair(x.data(), c.a, c.b, rows.data(), columns.data()) == -2,
+              c.manova_rejected);
     if (c.manova_rejected) {
       EXPECT_EQ(fc, -7);
       EXPECT_EQ(rows, std::vector<double>(3, -7));
@@ -157,7 +165,8 @@ TEST(GroupcompBadInput, ComparisonsRejectUnreadableLayouts) {
     std::vector<double> out(3, -7);
     std::vector<short> steps(3, -7);
     EXPECT_EQ(::Scheffe(c.sample.x.data(), c.sample.sizes.data(), c.k, out.data()), -2);
-    EXPECT_EQ(::Duncan(c.sample.x.data(), c.sample.sizes.data(), c.k, out.data(), steps.data()), -2);
+    EXPECT_EQ(::Duncan(c.sample.x.data(), c.sample.sizes.data(), c.k, out.data(), steps.data()),
+              -2);
     EXPECT_EQ(out, std::vector<double>(3, -7));
   }
 }

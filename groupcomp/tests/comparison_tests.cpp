@@ -43,7 +43,8 @@ TEST(GroupcompComparisons, ThreeUnequalGroupsInPairOrder) {
   std::vector<double> scheffe(3), duncan(3), dunn(3);
   std::vector<short> steps(3);
   ASSERT_EQ(groupcomp::Scheffe(kThree.x.data(), kThree.sizes.data(), 3, scheffe.data()), 0);
-  ASSERT_EQ(groupcomp::Duncan(kThree.x.data(), kThree.sizes.data(), 3, duncan.data(), steps.data()), 0);
+  ASSERT_EQ(groupcomp::Duncan(kThree.x.data(), kThree.sizes.data(), 3, duncan.data(), steps.data()),
+            0);
   ASSERT_EQ(groupcomp::Dunn(kThree.x.data(), kThree.sizes.data(), 3, dunn.data()), 0);
   const double want_scheffe[] = {2.48093030888987, 2.44804162575281, 4.84328884215165};
   const double want_duncan[] = {3.50856529013453, 3.4620536683935, 6.84944476706114};
@@ -65,10 +66,12 @@ TEST(GroupcompComparisons, DuncanStepsFollowTheSortedMeans) {
     std::vector<short> steps;
   } const cases[] = {
       {"means 5, 1, 3: perm (1, 2, 0)", Groups({{4, 6}, {0, 2}, {2, 4}}), {1, 1, 2}},
-      {"means already ascending: steps are index differences", Groups({{0, 2}, {2, 4}, {4, 6}, {6, 8}}),
+      {"means already ascending: steps are index differences",
+       Groups({{0, 2}, {2, 4}, {4, 6}, {6, 8}}),
        {1, 2, 3, 1, 2, 1}},
       {"equal means 2, 2, 1: selection sort leaves perm (2, 1, 0), not (2, 0, 1)",
-       Groups({{1, 3}, {1, 3}, {0, 2}}), {1, 2, 1}},
+       Groups({{1, 3}, {1, 3}, {0, 2}}),
+       {1, 2, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -147,17 +150,26 @@ TEST(GroupcompComparisons, ScheffePairOfATwoWayLayout) {
     short b, t;
     std::vector<double> rows, columns;
   } const cases[] = {
-      {"2 x 3 worked table, MSE 0.5", Columns({{1, 2}, {3, 5}, {5, 8}}), 2, 3, {12}, {6.25, 25, 6.25}},
+      {"2 x 3 worked table, MSE 0.5",
+       Columns({{1, 2}, {3, 5}, {5, 8}}),
+       2,
+       3,
+       {12},
+       {6.25, 25, 6.25}},
       {"4 x 3 table (R), rows 0 and 1 have equal means",
-       Columns({{7.1, 6.8, 8.3, 7.7}, {8.0, 7.9, 9.1, 8.2}, {6.5, 6.9, 7.2, 7.4}}), 4, 3,
-       {0, 5.30973451327433, 1.70501474926254, 5.30973451327433, 1.70501474926254, 0.997050147492623},
+       Columns({{7.1, 6.8, 8.3, 7.7}, {8.0, 7.9, 9.1, 8.2}, {6.5, 6.9, 7.2, 7.4}}),
+       4,
+       3,
+       {0, 5.30973451327433, 1.70501474926254, 5.30973451327433, 1.70501474926254,
+        0.997050147492623},
        {7.22787610619471, 2.39601769911504, 17.9469026548673}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     std::vector<double> rows(c.rows.size()), columns(c.columns.size());
     ASSERT_EQ(::ScheffePair(c.x.data(), c.b, c.t, rows.data(), columns.data()), 0);
-    for (std::size_t p = 0; p < rows.size(); ++p) EXPECT_NEAR(rows[p], c.rows[p], 1e-11) << "row pair " << p;
+    for (std::size_t p = 0; p < rows.size(); ++p)
+      EXPECT_NEAR(rows[p], c.rows[p], 1e-11) << "row pair " << p;
     for (std::size_t p = 0; p < columns.size(); ++p)
       EXPECT_NEAR(columns[p], c.columns[p], 1e-11) << "column pair " << p;
   }

@@ -42,13 +42,14 @@ TEST(GroupcompMultivariate, ReferenceValues) {
        (9.0 / 7) * 3.75 * 3.75 / (2.0 / 3 + 8.75 / 4), 1.33928571428571, 0.0496031746031746},
       {"p = 2, n1 = 5, n2 = 4", &kA, &kB, 2, 0.805346547504523, 31.8810165894593, 26.7239577264365,
        1.42198412698413, 0.0151081612586037},
-      {"the samples exchanged: only James changes", &kB, &kA, 2, 0.805346547504523, 31.8810165894593,
-       17.1033329449194, 1.42198412698413, 0.0151081612586037},
+      {"the samples exchanged: only James changes", &kB, &kA, 2, 0.805346547504523,
+       31.8810165894593, 17.1033329449194, 1.42198412698413, 0.0151081612586037},
   };
-  const std::pair<TwoSampleFn, double Case::*> fns[] = {
-      {groupcomp::Kullback, &Case::kullback},     {groupcomp::Hotelling, &Case::hotelling},
-      {groupcomp::JamesSue, &Case::james},        {groupcomp::PuriSenTamura, &Case::tamura},
-      {groupcomp::PuriSen, &Case::purisen}};
+  const std::pair<TwoSampleFn, double Case::*> fns[] = {{groupcomp::Kullback, &Case::kullback},
+                                                        {groupcomp::Hotelling, &Case::hotelling},
+                                                        {groupcomp::JamesSue, &Case::james},
+                                                        {groupcomp::PuriSenTamura, &Case::tamura},
+                                                        {groupcomp::PuriSen, &Case::purisen}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     for (const auto& [fn, want] : fns) {

@@ -20,7 +20,8 @@ constexpr double kUnset = -1234.5;
 
 // Three groups of 5, 4, 6 (15 values; also 5 x 3 and 3 groups of 5).
 std::vector<double> Grouped(double bad, int at) {
-  std::vector<double> x = {4.2, 5.1, 3.9, 4.2, 5.6, 6.3, 5.8, 7.0, 6.1, 5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
+  std::vector<double> x = {4.2, 5.1, 3.9, 4.2, 5.6, 6.3, 5.8, 7.0,
+                           6.1, 5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
   if (at >= 0) x[at] = bad;
   return x;
 }
@@ -62,14 +63,25 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"ANOVA x", 14, NaNResult([](double v, int at) { return ANOVA(Grouped(v, at).data(), kSizes, 3); }), false},
-    {"Bartlett x", 0, NaNResult([](double v, int at) { return Bartlett(Grouped(v, at).data(), kSizes, 3); }), false},
-    {"Levene x", 7, NaNResult([](double v, int at) { return Levene(Grouped(v, at).data(), kSizes, 3); }), false},
-    {"CochraneG x", 9, NaNResult([](double v, int at) { return CochraneG(Grouped(v, at).data(), 5, 3); }), false},
-    {"CochraneQ x", 3, NaNResult([](double v, int at) { return CochraneQ(Grouped(v, at).data(), 5, 3); }), false},
-    {"KruskalWallis x", 14, NaNResult([](double v, int at) { return KruskalWallis(Grouped(v, at).data(), kSizes, 3); }), true},
-    {"JonckheereTerpstra x", 4, NaNResult([](double v, int at) { return JonckheereTerpstra(Grouped(v, at).data(), kSizes, 3); }), true},
-    {"Friedman x", 10, NaNResult([](double v, int at) { return Friedman(Grouped(v, at).data(), 5, 3); }), true},
+    {"ANOVA x", 14,
+     NaNResult([](double v, int at) { return ANOVA(Grouped(v, at).data(), kSizes, 3); }), false},
+    {"Bartlett x", 0,
+     NaNResult([](double v, int at) { return Bartlett(Grouped(v, at).data(), kSizes, 3); }), false},
+    {"Levene x", 7,
+     NaNResult([](double v, int at) { return Levene(Grouped(v, at).data(), kSizes, 3); }), false},
+    {"CochraneG x", 9,
+     NaNResult([](double v, int at) { return CochraneG(Grouped(v, at).data(), 5, 3); }), false},
+    {"CochraneQ x", 3,
+     NaNResult([](double v, int at) { return CochraneQ(Grouped(v, at).data(), 5, 3); }), false},
+    {"KruskalWallis x", 14,
+     NaNResult([](double v, int at) { return KruskalWallis(Grouped(v, at).data(), kSizes, 3); }),
+     true},
+    {"JonckheereTerpstra x", 4, NaNResult([](double v, int at) {
+       return JonckheereTerpstra(Grouped(v, at).data(), kSizes, 3);
+     }),
+     true},
+    {"Friedman x", 10,
+     NaNResult([](double v, int at) { return Friedman(Grouped(v, at).data(), 5, 3); }), true},
     {"Page x", 2,
      [](double v, int at) {
        double L = kUnset;
@@ -92,8 +104,8 @@ const Row kRows[] = {
     {"ScheffePair x", 1,
      [](double v, int at) {
        std::vector<double> rows(10, kUnset), cols(3, kUnset);
-       return ScheffePair(Grouped(v, at).data(), 5, 3, rows.data(), cols.data()) == -2 && AllUnset(rows) &&
-              AllUnset(cols);
+       return ScheffePair(Grouped(v, at).data(), 5, 3, rows.data(), cols.data()) == -2 &&
+              AllUnset(rows) && AllUnset(cols);
      },
      false},
     {"Tukey x", 8,
@@ -106,8 +118,8 @@ const Row kRows[] = {
      [](double v, int at) {
        std::vector<double> out(3, kUnset);
        std::vector<short> steps(3, -99);
-       return Duncan(Grouped(v, at).data(), kSizes, 3, out.data(), steps.data()) == -2 && AllUnset(out) &&
-              steps[0] == -99;
+       return Duncan(Grouped(v, at).data(), kSizes, 3, out.data(), steps.data()) == -2 &&
+              AllUnset(out) && steps[0] == -99;
      },
      false},
     {"Dunn x", 11,
@@ -116,16 +128,46 @@ const Row kRows[] = {
        return Dunn(Grouped(v, at).data(), kSizes, 3, out.data()) == 0 && AllNaN(out);
      },
      true},
-    {"Kullback X1", 3, NaNResult([](double v, int at) { return Kullback(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2); }), false},
-    {"Kullback X2", 11, NaNResult([](double v, int at) { return Kullback(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2); }), false},
-    {"Hotelling X1", 13, NaNResult([](double v, int at) { return Hotelling(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2); }), false},
-    {"Hotelling X2", 0, NaNResult([](double v, int at) { return Hotelling(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2); }), false},
-    {"JamesSue X1", 8, NaNResult([](double v, int at) { return JamesSue(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2); }), false},
-    {"JamesSue X2", 6, NaNResult([](double v, int at) { return JamesSue(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2); }), false},
-    {"PuriSenTamura X1", 2, NaNResult([](double v, int at) { return PuriSenTamura(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2); }), true},
-    {"PuriSenTamura X2", 9, NaNResult([](double v, int at) { return PuriSenTamura(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2); }), true},
-    {"PuriSen X1", 12, NaNResult([](double v, int at) { return PuriSen(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2); }), true},
-    {"PuriSen X2", 4, NaNResult([](double v, int at) { return PuriSen(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2); }), true},
+    {"Kullback X1", 3, NaNResult([](double v, int at) {
+       return Kullback(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2);
+     }),
+     false},
+    {"Kullback X2", 11, NaNResult([](double v, int at) {
+       return Kullback(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2);
+     }),
+     false},
+    {"Hotelling X1", 13, NaNResult([](double v, int at) {
+       return Hotelling(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2);
+     }),
+     false},
+    {"Hotelling X2", 0, NaNResult([](double v, int at) {
+       return Hotelling(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2);
+     }),
+     false},
+    {"JamesSue X1", 8, NaNResult([](double v, int at) {
+       return JamesSue(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2);
+     }),
+     false},
+    {"JamesSue X2", 6, NaNResult([](double v, int at) {
+       return JamesSue(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2);
+     }),
+     false},
+    {"PuriSenTamura X1", 2, NaNResult([](double v, int at) {
+       return PuriSenTamura(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2);
+     }),
+     true},
+    {"PuriSenTamura X2", 9, NaNResult([](double v, int at) {
+       return PuriSenTamura(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2);
+     }),
+     true},
+    {"PuriSen X1", 12, NaNResult([](double v, int at) {
+       return PuriSen(Sample1(v, at).data(), Sample2(v, -1).data(), 7, 6, 2);
+     }),
+     true},
+    {"PuriSen X2", 4, NaNResult([](double v, int at) {
+       return PuriSen(Sample1(v, -1).data(), Sample2(v, at).data(), 7, 6, 2);
+     }),
+     true},
 };
 
 TEST(NaNPolicy, EveryExportRefusesNaNData) {

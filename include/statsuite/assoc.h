@@ -180,8 +180,8 @@ short Gram(const double* A, short n);
  * eigenvalue check fails, for the roots of the eigenvalues checked before
  * the failing one. */
 short CanonicalCorrelationAnalysis(const double* X, const double* Y, short p, short q, short n,
-                                   short coefficient, double* r, double* B, double* A,
-                                   double* chi2, double* df);
+                                   short coefficient, double* r, double* B, double* A, double* chi2,
+                                   double* df);
 
 #ifdef __cplusplus
 }

@@ -100,9 +100,9 @@ short Thurstone(const double* X, short m, short n, double* u, double* v);
  * n-vector of scratch cannot be allocated (x untouched); −2 when A·x is the
  * zero vector (for example A = 0; x then holds the iterate that A maps to
  * zero, the start vector of ones at the first step), or n < 1,
- * n·n > 32,767 or a NaN or infinite element of A (x untouched); −3 when 300 iterations have not converged (for example when
- * the two largest eigenvalues have equal magnitude and opposite signs, so
- * the iterates alternate), with x holding the 301st iterate. */
+ * n·n > 32,767 or a NaN or infinite element of A (x untouched); −3 when 300 iterations have not
+ * converged (for example when the two largest eigenvalues have equal magnitude and opposite signs,
+ * so the iterates alternate), with x holding the 301st iterate. */
 short Thurstone27(const double* A, short n, double* x);
 
 #ifdef __cplusplus

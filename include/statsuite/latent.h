@@ -16,8 +16,8 @@
  * sets *nf to 0 first), and NaN in every pct[k] for PercentOfVariance,
  * which reads only the diagonal of R and the nf columns of F.  Krauth gives
  * NaN and Gram -2 for a NaN element; VectorSum adds as IEEE arithmetic does
- * (NaN stays NaN, an infinity stays infinite).  A typical sequence is Reduction, PrincipalFactor, PercentOfVariance, then
- * Varimax on the loadings. */
+ * (NaN stays NaN, an infinity stays infinite).  A typical sequence is Reduction, PrincipalFactor,
+ * PercentOfVariance, then Varimax on the loadings. */
 #ifndef STATSUITE_LATENT_H
 #define STATSUITE_LATENT_H
 

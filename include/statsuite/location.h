@@ -36,8 +36,7 @@ extern "C" {
  * toward zero and raised to 1 when smaller, lower = s[k - 1] (the k-th
  * smallest value) and upper = s[n - k] (the k-th largest).
  * n < 1: all three outputs are NaN. */
-void Median(const double* x, short n, double conf, double* median, double* lower,
-            double* upper);
+void Median(const double* x, short n, double conf, double* median, double* lower, double* upper);
 
 /* Hodges-Lehmann pseudo-median: the median of the M = n(n + 1)/2 Walsh
  * averages (x[i] + x[j])/2, i <= j (each value paired with itself too),

@@ -66,8 +66,7 @@ extern "C" {
  * or -3 when 10000 passes end
  * without the objective repeating (assignment holds the last pass, centres
  * are not written). */
-int McQueen(const double* data, int m, int p, int K, int code, int* assignment,
-            double* centres);
+int McQueen(const double* data, int m, int p, int K, int code, int* assignment, double* centres);
 
 /* Agglomerative clustering under distance code `code`; two clusters merge
  * into the plain average of their profiles.  For code 2 the covariance
@@ -87,8 +86,7 @@ int McQueen(const double* data, int m, int p, int K, int code, int* assignment,
  * or -2 (singular covariance for code 2, nothing written; or p < 0 or, for
  * m >= 2, a NaN or infinite value in data, nothing written).  After a -1 the
  * entries of the steps already done remain written. */
-int King(const double* data, int m, int p, int code, int* first, int* second,
-         double* dist);
+int King(const double* data, int m, int p, int code, int* first, int* second, double* dist);
 
 /* Agglomerative clustering by Ward's size-weighted criterion
  * E(j, l) * n_j * n_l / (n_j + n_l), E the (unsquared) Euclidean distance

@@ -66,16 +66,14 @@ double SavageTest(const double* x, short nx, const double* y, short ny, double* 
 
 /* Two-sample median test.  Returns the Yates-corrected chi-square of the
  * 2×2 table of values above / not above the pooled median (for odd N the
- * middle observation is dropped first), each |E − O| − 0.5 clamped at 0.  When x (after the drop) and y (as
- * passed) both have at least 16 values, writes the upper-tail chi-square
- * probability on 1 df; otherwise writes one half of the exact two-sided
- * probability of the table given its margins, tables ordered by the
- * two-proportion z.  In the
- * exact sum a table counts when its z is at least z₀·(1 − 1e-7), z₀ the
- * observed one, so tables that tie the observed z in exact arithmetic are
- * not lost to rounding.  When a margin of the table is empty (no value above
- * the median, or none at or below it; one sample emptied by the drop) the
- * chi-square has no value: returns NaN and writes NaN to p. */
+ * middle observation is dropped first), each |E − O| − 0.5 clamped at 0.  When x (after the drop)
+ * and y (as passed) both have at least 16 values, writes the upper-tail chi-square probability on 1
+ * df; otherwise writes one half of the exact two-sided probability of the table given its margins,
+ * tables ordered by the two-proportion z.  In the exact sum a table counts when its z is at least
+ * z₀·(1 − 1e-7), z₀ the observed one, so tables that tie the observed z in exact arithmetic are not
+ * lost to rounding.  When a margin of the table is empty (no value above the median, or none at or
+ * below it; one sample emptied by the drop) the chi-square has no value: returns NaN and writes NaN
+ * to p. */
 double MedianTest(const double* x, short nx, const double* y, short ny, double* p);
 
 /* ---- Two-sample scale rank tests ------------------------------------- */

@@ -24,8 +24,8 @@ short DenseMaximumLikelihood(const double* R, short n, double* F, double* h, sho
   if (status != 0) return status;
   if (m0 == 0) return -2;
   const std::ptrdiff_t nn = static_cast<std::ptrdiff_t>(n) * n;
-  std::vector<double> lambda(nn), next(nn), psi(nn), P(nn), T(nn), S(nn), M(nn), omega(nn),
-      Q(nn), E(nn);
+  std::vector<double> lambda(nn), next(nn), psi(nn), P(nn), T(nn), S(nn), M(nn), omega(nn), Q(nn),
+      E(nn);
   const short m = (k > 0 && k < m0) ? k : m0;
   *nf = m;
   const std::ptrdiff_t nm = static_cast<std::ptrdiff_t>(n) * m;
@@ -80,7 +80,9 @@ TEST(MaximumLikelihoodReference, FixedCases) {
     short n, k;
     const char* why;
   } cases[] = {
-      {{1, .72, .63, .54, .72, 1, .56, .48, .63, .56, 1, .42, .54, .48, .42, 1}, 4, 1,
+      {{1, .72, .63, .54, .72, 1, .56, .48, .63, .56, 1, .42, .54, .48, .42, 1},
+       4,
+       1,
        "one-factor structure, converges"},
       {{1, .6, .3, .6, 1, .2, .3, .2, 1}, 3, 2, "two factors of three: communality above 1"},
       {{1, .6, .3, .6, 1, .2, .3, .2, 1}, 3, 0, "all factors: Ψ singular"},

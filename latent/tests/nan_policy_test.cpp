@@ -124,16 +124,16 @@ TEST(NanPolicy, EveryExportRefusesNaN) {
          std::vector<double> F(16, kSentinel), h(4, kSentinel);
          short nf = -7;
          const auto R = With(kR, bad, last);
-         return MaximumLikelihood(R.data(), 4, F.data(), h.data(), 2, &nf) == -2 &&
-                Untouched(F) && Untouched(h) && nf == -7;
+         return MaximumLikelihood(R.data(), 4, F.data(), h.data(), 2, &nf) == -2 && Untouched(F) &&
+                Untouched(h) && nf == -7;
        }},
       {"MaximumLikelihood", "R (infinite correlation)", kInf,
        [](double bad, bool last) {
          std::vector<double> F(16, kSentinel), h(4, kSentinel);
          short nf = -7;
          const auto R = With(kR, bad, last);
-         return MaximumLikelihood(R.data(), 4, F.data(), h.data(), 2, &nf) == -2 &&
-                Untouched(F) && Untouched(h) && nf == -7;
+         return MaximumLikelihood(R.data(), 4, F.data(), h.data(), 2, &nf) == -2 && Untouched(F) &&
+                Untouched(h) && nf == -7;
        }},
       {"Krauth", "A", kNaN,
        [](double bad, bool last) {

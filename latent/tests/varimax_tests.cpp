@@ -11,7 +11,7 @@
 namespace {
 
 struct RotationCase {
-  std::vector<double> F;     // n x m, column-major
+  std::vector<double> F;  // n x m, column-major
   short n, m;
   std::vector<double> want;  // rotated loadings
   double tol;
@@ -21,22 +21,42 @@ struct RotationCase {
 TEST(Varimax, KnownRotations) {
   const double c30 = std::cos(3.141592653589793 / 6), s30 = 0.5;
   const RotationCase cases[] = {
-      {{0.3, -0.6, 0.9}, 3, 1, {0.3, -0.6, 0.9}, 1e-15,
+      {{0.3, -0.6, 0.9},
+       3,
+       1,
+       {0.3, -0.6, 0.9},
+       1e-15,
        "one factor: nothing to rotate, only normalised and back"},
-      {{1, 1, 0, 0, 0, 0, 1, 1}, 4, 2, {1, 1, 0, 0, 0, 0, 1, 1}, 0.0,
+      {{1, 1, 0, 0, 0, 0, 1, 1},
+       4,
+       2,
+       {1, 1, 0, 0, 0, 0, 1, 1},
+       0.0,
        "simple structure already: every angle is 0"},
       {{0.8 * c30, 0.7 * c30, -0.8 * s30, -0.7 * s30, 0.8 * s30, 0.7 * s30, 0.8 * c30, 0.7 * c30},
-       4, 2, {0.8, 0.7, 0, 0, 0, 0, 0.8, 0.7}, 1e-12,
+       4,
+       2,
+       {0.8, 0.7, 0, 0, 0, 0, 0.8, 0.7},
+       1e-12,
        "simple structure turned by 30 degrees is turned back"},
-      {{0.6, 0.6, 0.6, 0.6, 0.5, 0.5, -0.5, -0.5}, 4, 2, {0.6, 0.6, 0.6, 0.6, 0.5, 0.5, -0.5, -0.5},
-       1e-15, "num exactly 0: no rotation whatever the sign of den"},
-      {{0, 0.8, 0.7, 0, 0, 0, 0, 0, 0, 0.8, 0.7, 0}, 6, 2, {0, 0.8, 0.7, 0, 0, 0, 0, 0, 0, 0.8, 0.7, 0},
-       0.0, "zero rows stay zero and do not disturb a simple structure"},
+      {{0.6, 0.6, 0.6, 0.6, 0.5, 0.5, -0.5, -0.5},
+       4,
+       2,
+       {0.6, 0.6, 0.6, 0.6, 0.5, 0.5, -0.5, -0.5},
+       1e-15,
+       "num exactly 0: no rotation whatever the sign of den"},
+      {{0, 0.8, 0.7, 0, 0, 0, 0, 0, 0, 0.8, 0.7, 0},
+       6,
+       2,
+       {0, 0.8, 0.7, 0, 0, 0, 0, 0, 0, 0.8, 0.7, 0},
+       0.0,
+       "zero rows stay zero and do not disturb a simple structure"},
   };
   for (const auto& c : cases) {
     std::vector<double> F = c.F;
     ASSERT_EQ(Varimax(F.data(), c.n, c.m), 0) << c.why;
-    for (size_t i = 0; i < F.size(); ++i) EXPECT_NEAR(F[i], c.want[i], c.tol) << c.why << ", element " << i;
+    for (size_t i = 0; i < F.size(); ++i)
+      EXPECT_NEAR(F[i], c.want[i], c.tol) << c.why << ", element " << i;
   }
 }
 
@@ -44,9 +64,9 @@ TEST(Varimax, KnownRotations) {
 // stationary criterion: rotating the result again changes nothing.
 TEST(Varimax, RotationIsOrthogonalAndStationary) {
   const short n = 6, m = 3;
-  const std::vector<double> F0 = {0.70, 0.65, 0.60, 0.30, 0.25, 0.20,   //
-                                  0.40, 0.35, 0.30, -0.55, -0.60, -0.50,  //
-                                  0.10, -0.20, 0.15, 0.20, -0.10, 0.30};
+  const std::vector<double> F0 = {0.70, 0.65,  0.60, 0.30,  0.25,  0.20,   //
+                                  0.40, 0.35,  0.30, -0.55, -0.60, -0.50,  //
+                                  0.10, -0.20, 0.15, 0.20,  -0.10, 0.30};
   std::vector<double> F = F0;
   ASSERT_EQ(Varimax(F.data(), n, m), 0);
   for (int i = 0; i < n; ++i) {
@@ -60,7 +80,7 @@ TEST(Varimax, RotationIsOrthogonalAndStationary) {
     }
   }
   // Reference digits of the four sweeps, first factor.
-  const double want[6] = {0.80945539121244048, 0.72638766876329397, 0.67781920361082504,
+  const double want[6] = {0.80945539121244048,  0.72638766876329397,   0.67781920361082504,
                           0.028486020219199971, -0.054581702229946162, -0.032555366757465259};
   for (int i = 0; i < n; ++i) EXPECT_NEAR(F[i], want[i], 1e-15) << "loading " << i;
 

@@ -9,15 +9,14 @@
 #include <random>
 #include <vector>
 
-#include "numcore/tests/same_bits.hpp"
 #include "location/location.hpp"
+#include "numcore/tests/same_bits.hpp"
 #include "plain_reference.hpp"
 #include "statsuite/location.h"
 
 namespace {
 
 using Vec = std::vector<double>;
-
 
 // Samples of size n: few levels (heavy ties), signed zeros among small
 // integers, a fine grid, offset data, a sample spread to 1e300, normal data,
@@ -85,7 +84,8 @@ TEST(FastPaths, MedoidMatchesTheSerialSums) {
     for (const Vec& x : Samples(n, gen)) {
       double medoid, low, high;
       location::MedianVar(x.data(), n, &medoid, &low, &high);
-      EXPECT_TRUE(SameBits(medoid, plain::Medoid(x.data(), n))) << "n = " << n << ", x[0] = " << x[0];
+      EXPECT_TRUE(SameBits(medoid, plain::Medoid(x.data(), n)))
+          << "n = " << n << ", x[0] = " << x[0];
     }
   }
 }

@@ -90,15 +90,15 @@ TEST(NanPolicy, NaNDataOrLevelGivesNaNOutputs) {
       {"ClassesOptimal", "x[0]", [] { return CallClassesOptimal(With(kNaN, 0)); }, 0},
       {"ClassesOptimal", "x[6] = +inf", [] { return CallClassesOptimal(With(kInf, 6)); }, 0},
       {"ShimazakiShinomoto", "x[0]", [] { return CallShimazakiShinomoto(With(kNaN, 0)); }, 0},
-      {"ShimazakiShinomoto", "x[11] = -inf", [] { return CallShimazakiShinomoto(With(-kInf, 11)); }, 0},
+      {"ShimazakiShinomoto", "x[11] = -inf", [] { return CallShimazakiShinomoto(With(-kInf, 11)); },
+       0},
   };
   for (const auto& r : rows) {
     const Outcome o = r.call();
     EXPECT_EQ(o.count, r.count) << r.export_name << " with NaN " << r.argument;
     for (size_t i = 0; i < o.doubles.size(); ++i)
-      EXPECT_TRUE(std::isnan(o.doubles[i]))
-          << r.export_name << " with NaN " << r.argument << ": output " << i << " is "
-          << o.doubles[i];
+      EXPECT_TRUE(std::isnan(o.doubles[i])) << r.export_name << " with NaN " << r.argument
+                                            << ": output " << i << " is " << o.doubles[i];
   }
 }
 

@@ -51,11 +51,21 @@ TEST(StudentPairedTest, WorksFromTheSumsOfTheDifferences) {
     double t, level;
     const char* why;
   } cases[] = {
-      {{1, 2, 3, 4}, {0, 2, 1, 5}, 0.774596669241483, 0.752487326970145,
+      {{1, 2, 3, 4},
+       {0, 2, 1, 5},
+       0.774596669241483,
+       0.752487326970145,
        "d = {1, 0, 2, -1}: V = 4*6 - 2^2 = 20, t = 2/sqrt(20/3) on 3 df"},
-      {{0, 2, 1, 5}, {1, 2, 3, 4}, 0.774596669241483, 0.752487326970145,
+      {{0, 2, 1, 5},
+       {1, 2, 3, 4},
+       0.774596669241483,
+       0.752487326970145,
        "negative mean difference: |S_d| gives the same t"},
-      {{3, 4, 5, 6}, {1, 2, 3, 4}, 0, 0.5, "all differences equal: V = 0 although the means differ"},
+      {{3, 4, 5, 6},
+       {1, 2, 3, 4},
+       0,
+       0.5,
+       "all differences equal: V = 0 although the means differ"},
   };
   for (const auto& c : cases) {
     double out = -1;
@@ -73,7 +83,12 @@ TEST(TwoSampleMeanTests, StatisticAndLevelAgainstReference) {
     double t, level, tol;
     const char* why;
   } cases[] = {
-      {StudentUnpairedTest, {1, 2, 3}, {4, 5, 6}, 3.67423461417477, 0.989344179435622, 1e-8,
+      {StudentUnpairedTest,
+       {1, 2, 3},
+       {4, 5, 6},
+       3.67423461417477,
+       0.989344179435622,
+       1e-8,
        "s^2 = 1, t = 3/sqrt(2/3) on 4 df"},
       {WelchTest, x, y, 2.37635410314402, 0.975357830896635, 1e-8,
        "v/n per mean, nu = 6.97225572979494 passed fractional"},
@@ -123,7 +138,8 @@ TEST(TwoSampleMeanTests, ZeroVarianceGivesTheSentinel) {
       {{2, 2, 2}, {5, 5, 5, 5}, "both samples constant, means differ"},
       {{7}, {1, 2, 3}, "first sample of one value: its variance is 0/0"},
       {{1, 2, 3}, {7}, "second sample of one value"},
-      {{0.1, 0.1, 0.1}, {0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3},
+      {{0.1, 0.1, 0.1},
+       {0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3},
        "constant samples whose one-pass variances round to -1.7e-18 and -1.9e-17"},
       {{0.1, 0.1, 0.1, 0.1, 0.1}, {0.7, 0.7, 0.7}, "one-pass residues +1.7e-18 and +1.1e-16"},
   };

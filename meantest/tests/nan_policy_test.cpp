@@ -61,10 +61,14 @@ struct Row {
 
 TEST(NaNPolicy, EveryDataArrayAndParameter) {
   const auto paired_x = [](int at) -> Call {
-    return [=](double bad, double* out) { return StudentPairedTest(X(bad, at).data(), 5, Y().data(), out); };
+    return [=](double bad, double* out) {
+      return StudentPairedTest(X(bad, at).data(), 5, Y().data(), out);
+    };
   };
   const auto paired_y = [](int at) -> Call {
-    return [=](double bad, double* out) { return StudentPairedTest(X().data(), 5, Y(bad, at).data(), out); };
+    return [=](double bad, double* out) {
+      return StudentPairedTest(X().data(), 5, Y(bad, at).data(), out);
+    };
   };
   const auto transgression = [](bool in_y, int at, short n1) -> Call {
     return [=](double bad, double* out) {

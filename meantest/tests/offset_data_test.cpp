@@ -47,9 +47,12 @@ TEST(OffsetData, ShiftBy1e8StandardDeviationsChangesNothing) {
   struct Two {
     const char* name;
     TwoSample f;
-  } two[] = {{"StudentUnpairedTest", StudentUnpairedTest}, {"WelchTest", WelchTest},
-             {"CochranCoxTest", CochranCoxTest},           {"PagurovaTest", PagurovaTest},
-             {"FTest", FTest},                             {"CramerTest", CramerTest}};
+  } two[] = {{"StudentUnpairedTest", StudentUnpairedTest},
+             {"WelchTest", WelchTest},
+             {"CochranCoxTest", CochranCoxTest},
+             {"PagurovaTest", PagurovaTest},
+             {"FTest", FTest},
+             {"CramerTest", CramerTest}};
   struct One {
     const char* name;
     OneSample f;
@@ -73,7 +76,8 @@ TEST(OffsetData, ShiftBy1e8StandardDeviationsChangesNothing) {
       o.value = t.f(xs.data(), n1, &mus, &o.level);
       ExpectSame(p, o, t.name, n);
     }
-    EXPECT_NEAR(Transgression(xs.data(), n1, y1s.data(), n2), Transgression(x.data(), n1, y1.data(), n2),
+    EXPECT_NEAR(Transgression(xs.data(), n1, y1s.data(), n2),
+                Transgression(x.data(), n1, y1.data(), n2),
                 1e-8 * Transgression(x.data(), n1, y1.data(), n2))
         << "Transgression, n = " << n;
   }

@@ -21,7 +21,10 @@ TEST(FTest, LargerVarianceOverSmallerWithItsDegreesOfFreedom) {
   } cases[] = {
       {{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, 4, 0.104, "v2 = 10 over v1 = 2.5 on (4, 4)"},
       {{2, 4, 6, 8, 10}, {1, 2, 3, 4, 5}, 4, 0.104, "swapped: the same pair"},
-      {{1, 2, 3, 4, 5}, {0, 10, 20}, 40, 0.00226757369614512,
+      {{1, 2, 3, 4, 5},
+       {0, 10, 20},
+       40,
+       0.00226757369614512,
        "v2 = 100 is larger: upper tail on (2, 4), not (4, 2) = 0.0245"},
       {{0, 10, 20}, {1, 2, 3, 4, 5}, 40, 0.00226757369614512, "larger variance first"},
       {{1, 2, 3}, {4, 5, 6}, 0, 0.5, "equal variances: the sentinel, not F = 1"},
@@ -46,7 +49,8 @@ TEST(FTest, LargeSamplesHaveAFiniteTail) {
     }
   for (const bool swapped : {false, true}) {
     double out = -1;
-    const double f = swapped ? FTest(y.data(), N(y), x.data(), N(x), &out) : FTest(x.data(), N(x), y.data(), N(y), &out);
+    const double f = swapped ? FTest(y.data(), N(y), x.data(), N(x), &out)
+                             : FTest(x.data(), N(x), y.data(), N(y), &out);
     EXPECT_NEAR(f, 1.1025, 1e-12) << "swapped " << swapped;
     EXPECT_NEAR(out, 0.034059340913176, 1e-8) << "swapped " << swapped;
   }
@@ -59,7 +63,10 @@ TEST(CramerTest, NormalLevelOfTheStandardisedDifference) {
     const char* why;
   } cases[] = {
       {{1, 2, 3}, {4, 5, 6}, 3.67423461417477, 0.999880718272986, "z = 3/sqrt(2/3)"},
-      {{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10, 12}, 2.37635410314402, 0.991257662794739,
+      {{1, 2, 3, 4, 5},
+       {2, 4, 6, 8, 10, 12},
+       2.37635410314402,
+       0.991257662794739,
        "unequal sizes: sqrt(30)*4/sqrt(6*2.5 + 5*14) = 4/sqrt(2.5/5 + 14/6)"},
       {{2, 4, 6, 8, 10, 12}, {1, 2, 3, 4, 5}, 2.37635410314402, 0.991257662794739, "swapped"},
       {{3, 3}, {5, 5, 5}, 0, 0.5, "both constant: V = 0"},
@@ -78,7 +85,10 @@ TEST(ChenTest, SignedSkewnessCorrectedStatistic) {
     double mu, t1, level;
     const char* why;
   } cases[] = {
-      {{1, 2, 3, 4, 5}, 4, -1.41421356237309, 0.0786496035251426,
+      {{1, 2, 3, 4, 5},
+       4,
+       -1.41421356237309,
+       0.0786496035251426,
        "symmetric (C3 = 0): the plain t, signed, and Phi(t)"},
       {{1, 2, 3, 10}, 2, 1.6561372473398, 0.951152986082137, "right skew raises t = 0.9798"},
       {{1, 2, 3, 10}, 6, -0.797836041468571, 0.212482821531216, "right skew with t = -0.9798"},
@@ -101,7 +111,9 @@ TEST(Transgression, OverlapShareUnderANormalModel) {
   } cases[] = {
       {{1, 2, 3}, {1, 2, 3}, 0.99865010196837, "identical: a = -3, b = 3, Phi(3)"},
       {{1, 2, 3}, {2, 3, 4}, 0.977249868051821, "one sd apart: Phi(2) from both terms"},
-      {{1, 2, 3}, {3, 5, 7, 9, 11}, 0.164716748202348,
+      {{1, 2, 3},
+       {3, 5, 7, 9, 11},
+       0.164716748202348,
        "U = 5 < m2 = 7: first form for both terms, weighted 3 : 5"},
       {{1, 2, 3}, {101, 102, 103}, 0, "far apart: both h are 1"},
       {{1, 2, 3}, {5, 5, 5}, 0, "zero variance"},

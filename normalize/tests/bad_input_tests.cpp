@@ -59,7 +59,7 @@ TEST(BadInput, ConstantSampleStaysInsideTheBracket) {
   struct Case {
     Estimate f;
     double lo, hi;
-  } cases[] = {{BoxCox, -2, 2},     {Asinh, 1e-7, 2},      {ZellnerRevankar, 1e-7, 1},
+  } cases[] = {{BoxCox, -2, 2},     {Asinh, 1e-7, 2},    {ZellnerRevankar, 1e-7, 1},
                {YeoJohnson, -2, 2}, {JohnDraper, -2, 2}, {Manly, -2, 2}};
   for (const auto& [f, lo, hi] : cases) {
     const double est = f(x.data(), 6);

@@ -1,8 +1,8 @@
 // The estimates against an independent maximiser of the profile
 // log-likelihood: a golden-section search on the likelihood itself,
-// evaluated in long double (after a coarse scan of the exported one) with a two-pass variance and expm1/log1p, which
-// places the maximum to about 1e-9.  The estimates must lie within 1e-7 of
-// it for samples of 10 to 32767 values.
+// evaluated in long double (after a coarse scan of the exported one) with a two-pass variance and
+// expm1/log1p, which places the maximum to about 1e-9.  The estimates must lie within 1e-7 of it
+// for samples of 10 to 32767 values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,12 +51,15 @@ const Reference kAsinh{[](LD x, LD p) { return std::asinh(p * x) / p; },
 const Reference kZellner{[](LD x, LD p) { return std::log(x) + p * x * x; },
                          [](LD x, LD p) { return std::log(1 / x + 2 * p * x); }};
 const Reference kYeoJohnson{
-    [](LD x, LD p) { return x >= 0 ? Expm1Over(std::log1p(x), p) : -Expm1Over(std::log1p(-x), 2 - p); },
+    [](LD x, LD p) {
+      return x >= 0 ? Expm1Over(std::log1p(x), p) : -Expm1Over(std::log1p(-x), 2 - p);
+    },
     [](LD x, LD p) { return x >= 0 ? (p - 1) * std::log1p(x) : (1 - p) * std::log1p(-x); }};
 const Reference kJohnDraper{
     [](LD x, LD p) { return (x >= 0 ? 1 : -1) * Expm1Over(std::log1p(std::fabs(x)), p); },
     [](LD x, LD p) { return (p - 1) * std::log1p(std::fabs(x)); }};
-const Reference kManly{[](LD x, LD p) { return Expm1Over(x, p); }, [](LD x, LD p) { return p * x; }};
+const Reference kManly{[](LD x, LD p) { return Expm1Over(x, p); },
+                       [](LD x, LD p) { return p * x; }};
 
 LD ReferenceLikelihood(const Reference& r, const Sample& x, LD p) {
   std::vector<LD> y(x.size());
@@ -127,7 +130,8 @@ TEST(EstimateAccuracy, WithinOneTenMillionthOfTheMaximiser) {
   const Family families[] = {
       {"BoxCox", normalize::BoxCox, normalize::BoxCoxML, &kBoxCox, -2, 2, true},
       {"Asinh", normalize::Asinh, normalize::AsinhML, &kAsinh, 1e-7, 2, false},
-      {"ZellnerRevankar", normalize::ZellnerRevankar, normalize::ZellnerRevankarML, &kZellner, 1e-7, 1, true},
+      {"ZellnerRevankar", normalize::ZellnerRevankar, normalize::ZellnerRevankarML, &kZellner, 1e-7,
+       1, true},
       {"YeoJohnson", normalize::YeoJohnson, normalize::YeoJohnsonML, &kYeoJohnson, -2, 2, false},
       {"JohnDraper", normalize::JohnDraper, normalize::JohnDraperML, &kJohnDraper, -2, 2, false},
       {"Manly", normalize::Manly, normalize::ManlyML, &kManly, -2, 2, false},

@@ -55,18 +55,28 @@ TEST(NaNPolicy, EveryDataArrayAndParameter) {
   std::vector<Row> rows;
   for (const auto& f : families) {
     const double p = f.parameter;
-    rows.push_back({f.estimate_name, "estimate: x", [=](double b) { return f.estimate(Sample(b, 3).data(), 10); }, true});
-    rows.push_back({f.estimate_name, "estimate: x, last value", [=](double b) { return f.estimate(Sample(b, 9).data(), 10); }, true});
-    rows.push_back({f.estimate_name, "ML: x", [=](double b) { return f.likelihood(Sample(b, 0).data(), 10, p); }, true});
-    rows.push_back({f.estimate_name, "ML: parameter", [=](double b) { return f.likelihood(Sample().data(), 10, b); }, false});
-    rows.push_back({f.estimate_name, "ML: parameter, sample of 1 (x = 1)", [=](double b) {
+    rows.push_back({f.estimate_name, "estimate: x",
+                    [=](double b) { return f.estimate(Sample(b, 3).data(), 10); }, true});
+    rows.push_back({f.estimate_name, "estimate: x, last value",
+                    [=](double b) { return f.estimate(Sample(b, 9).data(), 10); }, true});
+    rows.push_back({f.estimate_name, "ML: x",
+                    [=](double b) { return f.likelihood(Sample(b, 0).data(), 10, p); }, true});
+    rows.push_back({f.estimate_name, "ML: parameter",
+                    [=](double b) { return f.likelihood(Sample().data(), 10, b); }, false});
+    rows.push_back({f.estimate_name, "ML: parameter, sample of 1 (x = 1)",
+                    [=](double b) {
                       const double one = 1;
                       return f.likelihood(&one, 1, b);
-                    }, false});
-    rows.push_back({f.estimate_name, "Transform: x", [=](double b) { return f.transform(b, p); }, false});
-    rows.push_back({f.estimate_name, "Transform: parameter", [=](double b) { return f.transform(1.7, b); }, false});
-    rows.push_back({f.estimate_name, "Transform: parameter at x = 1", [=](double b) { return f.transform(1, b); }, false});
-    rows.push_back({f.estimate_name, "Transform: parameter at x = 0", [=](double b) { return f.transform(0, b); }, false});
+                    },
+                    false});
+    rows.push_back(
+        {f.estimate_name, "Transform: x", [=](double b) { return f.transform(b, p); }, false});
+    rows.push_back({f.estimate_name, "Transform: parameter",
+                    [=](double b) { return f.transform(1.7, b); }, false});
+    rows.push_back({f.estimate_name, "Transform: parameter at x = 1",
+                    [=](double b) { return f.transform(1, b); }, false});
+    rows.push_back({f.estimate_name, "Transform: parameter at x = 0",
+                    [=](double b) { return f.transform(0, b); }, false});
   }
   for (const auto& r : rows) {
     for (double bad : {kNaN, kInf, -kInf}) {

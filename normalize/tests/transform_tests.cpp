@@ -38,7 +38,8 @@ TEST(Transforms, SpecialValues) {
 TEST(Transforms, JohnDraperIsOdd) {
   for (double lambda : {-2.0, -0.3, 0.0, 1e-9, 0.5, 1.7}) {
     for (double x : {1e-12, 0.25, 1.0, 3.0, 250.0}) {
-      EXPECT_EQ(normalize::JohnDraperTransform(-x, lambda), -normalize::JohnDraperTransform(x, lambda))
+      EXPECT_EQ(normalize::JohnDraperTransform(-x, lambda),
+                -normalize::JohnDraperTransform(x, lambda))
           << "x=" << x << " lambda=" << lambda;
     }
   }

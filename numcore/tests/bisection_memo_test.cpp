@@ -38,13 +38,17 @@ TEST(Bisection, KeptLowerValueGivesThePlainResult) {
   for (int i = 0; i < 200; ++i) targets.push_back(level(gen));
   const auto normal = [](double z) { return numcore::NormalDistributionFunction(z); };
   const auto t3 = [](double t) { return numcore::TDistributionFunction(3, t); };
-  const auto step = [](double x) { return x < 0.3 ? 0.0 : x < 0.7 ? 0.5 : 1.0; };  // flat parts: exact zeros
+  const auto step = [](double x) {
+    return x < 0.3 ? 0.0 : x < 0.7 ? 0.5 : 1.0;
+  };  // flat parts: exact zeros
   const auto with_nan = [nan](double x) { return x > 0.6 ? nan : x; };
   for (double p : targets) {
     EXPECT_TRUE(SameBits(numcore::Bisect(normal, p, -9, 9), PlainBisect(normal, p, -9, 9))) << p;
     EXPECT_TRUE(SameBits(numcore::Bisect(t3, p, 0, 10000), PlainBisect(t3, p, 0, 10000))) << p;
     EXPECT_TRUE(SameBits(numcore::Bisect(step, p, 0, 1), PlainBisect(step, p, 0, 1))) << p;
-    EXPECT_TRUE(SameBits(numcore::Bisect(with_nan, p, 0, 1, 1e-9), PlainBisect(with_nan, p, 0, 1, 1e-9))) << p;
+    EXPECT_TRUE(
+        SameBits(numcore::Bisect(with_nan, p, 0, 1, 1e-9), PlainBisect(with_nan, p, 0, 1, 1e-9)))
+        << p;
   }
 }
 

@@ -2,6 +2,8 @@
 // they replace (the plain algorithm, kept here as the reference): bit for
 // bit on generated data full of ties, signed zeros, NaN and infinities, and
 // with constant, offset and huge columns that take the rarer branches.
+#include "numcore/correlation_columns.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,13 +12,11 @@
 #include <limits>
 #include <vector>
 
-#include "numcore/tests/same_bits.hpp"
 #include "numcore/correlation.hpp"
-#include "numcore/correlation_columns.hpp"
 #include "numcore/correlation_concordance.hpp"
+#include "numcore/tests/same_bits.hpp"
 
 namespace {
-
 
 // Columns of n values: small integers (heavy ties), ±0, and now and then
 // NaN or ±inf; some columns constant, offset by 1e8, or of magnitude 1e200.
@@ -32,10 +32,10 @@ std::vector<double> Generated(std::uint64_t seed, int n, int columns) {
     for (int i = 0; i < n; ++i) {
       double v = static_cast<double>(next() % 7) - 3.0;
       if (v == 0 && next() % 2) v = -0.0;
-      if (style == 1) v = -2.05;               // constant
-      if (style == 2) v += 1e8;                // offset
-      if (style == 3) v *= 1e200;              // overflowing products
-      if (style == 4) v *= 1e-200;             // underflowing products
+      if (style == 1) v = -2.05;    // constant
+      if (style == 2) v += 1e8;     // offset
+      if (style == 3) v *= 1e200;   // overflowing products
+      if (style == 4) v *= 1e-200;  // underflowing products
       const auto special = next() % 97;
       if (style == 5 && special == 0) v = std::numeric_limits<double>::quiet_NaN();
       if (style == 5 && special == 1) v = std::numeric_limits<double>::infinity();
@@ -52,8 +52,8 @@ TEST(CorrelationColumns, PearsonAndCovarianceMatricesMatchThePairwiseFunctions) 
     const std::vector<double> X = Generated(seed, n, p), Y = Generated(seed + 1000, n, p + 1);
     const numcore::CentredColumns<short> cx(X.data(), static_cast<short>(n), p);
     const numcore::CentredColumns<short> cy(Y.data(), static_cast<short>(n), p + 1);
-    std::vector<double> rxy(static_cast<std::size_t>(p) * (p + 1)), rxx(static_cast<std::size_t>(p) * p),
-        cov(rxx.size());
+    std::vector<double> rxy(static_cast<std::size_t>(p) * (p + 1)),
+        rxx(static_cast<std::size_t>(p) * p), cov(rxx.size());
     numcore::PearsonMatrix(cx, p, cy, p + 1, false, rxy.data(), 1, p);
     numcore::PearsonMatrix(cx, p, cx, p, true, rxx.data(), p, 1);
     numcore::CovarianceMatrix(cx, p, cov.data());
@@ -61,14 +61,17 @@ TEST(CorrelationColumns, PearsonAndCovarianceMatricesMatchThePairwiseFunctions) 
       const double* xi = X.data() + static_cast<std::ptrdiff_t>(i) * n;
       for (int j = 0; j <= p; ++j) {
         const double* yj = Y.data() + static_cast<std::ptrdiff_t>(j) * n;
-        EXPECT_TRUE(SameBits(rxy[i + j * p], numcore::PearsonCorrelation(xi, yj, static_cast<short>(n))))
+        EXPECT_TRUE(
+            SameBits(rxy[i + j * p], numcore::PearsonCorrelation(xi, yj, static_cast<short>(n))))
             << "seed " << seed << " Rxy " << i << "," << j;
       }
       for (int j = 0; j < p; ++j) {
         const double* xj = X.data() + static_cast<std::ptrdiff_t>(j) * n;
-        EXPECT_TRUE(SameBits(rxx[i * p + j], numcore::PearsonCorrelation(xi, xj, static_cast<short>(n))))
+        EXPECT_TRUE(
+            SameBits(rxx[i * p + j], numcore::PearsonCorrelation(xi, xj, static_cast<short>(n))))
             << "seed " << seed << " Rxx " << i << "," << j;
-        EXPECT_TRUE(SameBits(cov[i * p + j], numcore::SampleCovariance(xi, xj, static_cast<short>(n))))
+        EXPECT_TRUE(
+            SameBits(cov[i * p + j], numcore::SampleCovariance(xi, xj, static_cast<short>(n))))
             << "seed " << seed << " S " << i << "," << j;
       }
     }
@@ -94,8 +97,9 @@ TEST(CorrelationColumns, RankCoefficientsMatchThePairwiseFunctions) {
             ASSERT_EQ(numcore::SpearmanRho(xi, xj, static_cast<short>(n), &want), 0);
             got = numcore::SpearmanOfColumns(r, i, r, j);
           }
-          EXPECT_TRUE(SameBits(got, want)) << "seed " << seed << (descending ? " Kendall " : " Spearman ") << i
-                                           << "," << j << ": " << got << " vs " << want;
+          EXPECT_TRUE(SameBits(got, want))
+              << "seed " << seed << (descending ? " Kendall " : " Spearman ") << i << "," << j
+              << ": " << got << " vs " << want;
         }
       }
     }
@@ -126,21 +130,26 @@ TEST(CorrelationColumns, KendallCountsMatchThePairwiseFunction) {
     for (int i = 0; i < p; ++i) {
       std::vector<double> want(p);
       for (int j = 0; j < p; ++j)
-        ASSERT_EQ(numcore::KendallTauB(X.data() + i * n, X.data() + j * n, static_cast<short>(n), &want[j]), 0);
+        ASSERT_EQ(numcore::KendallTauB(X.data() + i * n, X.data() + j * n, static_cast<short>(n),
+                                       &want[j]),
+                  0);
       const std::ptrdiff_t others[4] = {(i + 1) % p, (i + 2) % p, (i + 3) % p, i};
       for (int m = 1; m <= 4; ++m) {
         double tau[4];
         numcore::KendallOfColumns(r, i, r, others, m, scratch.data(), tau);
         for (int c = 0; c < m; ++c)
-          EXPECT_TRUE(SameBits(tau[c], want[others[c]])) << "seed " << seed << " levels " << i << "," << others[c];
+          EXPECT_TRUE(SameBits(tau[c], want[others[c]]))
+              << "seed " << seed << " levels " << i << "," << others[c];
       }
       if (!sets.Built()) continue;
       for (BitCounter counter : {BitCounter::Plain, BitCounter::Popcnt, BitCounter::Avx512}) {
         if (counter > fastest) continue;
         sets.counter = counter;
         for (int j = 0; j < p; ++j)
-          EXPECT_TRUE(SameBits(numcore::KendallOfColumnSets(r, sets, i, j, scratch.data()), want[j]))
-              << "seed " << seed << " sets " << i << "," << j << " counter " << static_cast<int>(counter);
+          EXPECT_TRUE(
+              SameBits(numcore::KendallOfColumnSets(r, sets, i, j, scratch.data()), want[j]))
+              << "seed " << seed << " sets " << i << "," << j << " counter "
+              << static_cast<int>(counter);
       }
     }
   }
@@ -155,8 +164,9 @@ TEST(CorrelationColumns, ThreadedMatricesMatchThePairwiseFunctions) {
   numcore::PearsonMatrix(cx, p, cx, p, true, rxx.data(), p, 1);
   for (int i = 0; i < p; ++i)
     for (int j = 0; j < p; ++j)
-      EXPECT_TRUE(SameBits(rxx[i * p + j], numcore::PearsonCorrelation(X.data() + i * n, X.data() + j * n,
-                                                                       static_cast<short>(n))));
+      EXPECT_TRUE(SameBits(
+          rxx[i * p + j],
+          numcore::PearsonCorrelation(X.data() + i * n, X.data() + j * n, static_cast<short>(n))));
 }
 
 }  // namespace

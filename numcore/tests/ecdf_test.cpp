@@ -45,7 +45,8 @@ TEST(KolmogorovDistributionFunction, Table) {
       {1e300, 1.0, 0.0, "huge argument: only the i = 0 term is left"},
       {INFINITY, 1.0, 0.0, "+inf: the limit 1, not the 0 * inf of the i = 0 exponent"},
   };
-  for (const auto& c : cases) EXPECT_NEAR(numcore::KolmogorovDistributionFunction(c.lambda), c.want, c.tol) << c.why;
+  for (const auto& c : cases)
+    EXPECT_NEAR(numcore::KolmogorovDistributionFunction(c.lambda), c.want, c.tol) << c.why;
   EXPECT_TRUE(std::isnan(numcore::KolmogorovDistributionFunction(std::nan(""))));
 }
 

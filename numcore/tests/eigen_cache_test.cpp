@@ -12,9 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "numcore/tests/same_bits.hpp"
 #include "numcore/eigen.hpp"
-
+#include "numcore/tests/same_bits.hpp"
 #include "numcore/tests/slow_build.hpp"
 
 namespace {
@@ -22,10 +21,10 @@ namespace {
 // The method as written: the reference for the cached search.
 template <class I>
 I LiteralJacobi(double* A, numcore::SameIndex<I> n, double tol, I* rotations, double* V) {
-  using numcore::detail::At;
   using numcore::MatIdentity;
   using numcore::OffDiagonalNorm;
   using numcore::SignOf;
+  using numcore::detail::At;
   if (n < 1) {
     *rotations = 0;
     return 0;
@@ -121,7 +120,8 @@ std::vector<double> Matrix(std::mt19937& rng, int n, int kind) {
   }
   std::uniform_int_distribution<int> at(0, n - 1);
   const int r = at(rng), c = at(rng);
-  if (kind == 2) a[r + static_cast<size_t>(c) * n] = a[c + static_cast<size_t>(r) * n] = std::nan("");
+  if (kind == 2)
+    a[r + static_cast<size_t>(c) * n] = a[c + static_cast<size_t>(r) * n] = std::nan("");
   if (kind == 3) a[r + static_cast<size_t>(c) * n] = a[c + static_cast<size_t>(r) * n] = INFINITY;
   if (kind == 4) a[r + static_cast<size_t>(c) * n] += 0.5;  // unsymmetric
   return a;
@@ -146,8 +146,8 @@ TEST(JacobiCache, RotatedEntryEqualToTheCachedMaximumWinsByItsEarlierRow) {
   // takes the earlier row 1 as the next pivot.
   const double theta = 0.7853981633974483;
   const double w = std::cos(theta) * 0.6 + std::sin(theta) * 0.6;
-  const std::vector<double> a = {1, 0.6, 0.6, w,  0.6, 1, 2, 0,  //
-                                 0.6, 2, 1, 0,  w, 0, 0, 1};
+  const std::vector<double> a = {1,   0.6, 0.6, w, 0.6, 1, 2, 0,  //
+                                 0.6, 2,   1,   0, w,   0, 0, 1};
   Compare<short>(a, 4, 1e-6, "tie", 0);
 }
 
@@ -161,9 +161,11 @@ TEST(JacobiCache, NaNAndInfiniteEntriesTogether) {
     const char* why;
   } cases[] = {
       {{-0.75, 0, nan, 0, -inf, inf, nan, inf, 0.25}, tiny, "NaN pair beside an infinite block"},
-      {{inf, inf, nan, inf, -0x1p-1008, -0x1p-1007, nan, -0x1p-1007, 0x0.000cp-1022}, 3.0,
+      {{inf, inf, nan, inf, -0x1p-1008, -0x1p-1007, nan, -0x1p-1007, 0x0.000cp-1022},
+       3.0,
        "infinite pivot among subnormal and tiny entries"},
-      {{-7 * tiny, inf, -tiny, inf, -inf, nan, -tiny, nan, 4 * tiny}, 1e-6,
+      {{-7 * tiny, inf, -tiny, inf, -inf, nan, -tiny, nan, 4 * tiny},
+       1e-6,
        "infinities of both signs, NaN pair, subnormal diagonal"},
   };
   for (const auto& c : cases) {
@@ -183,10 +185,14 @@ std::vector<double> EdgeMatrix(std::mt19937& rng, int n, int kind, double* tol) 
   for (int j = 0; j < n; ++j) {
     for (int i = 0; i <= j; ++i) {
       double v;
-      if (kind == 0) v = level(rng) == 0 ? (coin(rng) ? 0.0 : -0.0) : 0.5 * level(rng);
-      else if (kind == 1) v = std::ldexp(level(rng), 600 + 8 * level(rng));
-      else if (kind == 2) v = i == j ? 1.0 + j : 1e-7 * level(rng);
-      else v = std::ldexp(level(rng), -540 + level(rng));
+      if (kind == 0)
+        v = level(rng) == 0 ? (coin(rng) ? 0.0 : -0.0) : 0.5 * level(rng);
+      else if (kind == 1)
+        v = std::ldexp(level(rng), 600 + 8 * level(rng));
+      else if (kind == 2)
+        v = i == j ? 1.0 + j : 1e-7 * level(rng);
+      else
+        v = std::ldexp(level(rng), -540 + level(rng));
       a[i + static_cast<size_t>(j) * n] = a[j + static_cast<size_t>(i) * n] = v;
     }
   }

@@ -1,4 +1,6 @@
 // Jacobi eigen-decomposition and the decreasing eigenvalue sort.
+#include "numcore/eigen.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,8 +8,6 @@
 #include <limits>
 #include <random>
 #include <vector>
-
-#include "numcore/eigen.hpp"
 
 namespace {
 
@@ -88,8 +88,12 @@ TEST(JacobiEigen, SmallMatricesOfKnownDecomposition) {
       {"equal diagonal: theta = +pi/4", 2, {2, 1, 1, 2}, {3, 1}, {kR, kR, -kR, kR}, 1},
       {"negative pivot: theta = -pi/4", 2, {2, -1, -1, 2}, {3, 1}, {kR, -kR, kR, kR}, 1},
       {"identity still rotates by pi/4", 2, {1, 0, 0, 1}, {1, 1}, {kR, kR, -kR, kR}, 1},
-      {"distinct diagonal: theta = 0, input order kept", 3, {1, 0, 0, 0, 2, 0, 0, 0, 3}, {1, 2, 3},
-       {1, 0, 0, 0, 1, 0, 0, 0, 1}, 1},
+      {"distinct diagonal: theta = 0, input order kept",
+       3,
+       {1, 0, 0, 0, 2, 0, 0, 0, 3},
+       {1, 2, 3},
+       {1, 0, 0, 0, 1, 0, 0, 0, 1},
+       1},
       {"order 1", 1, {5}, {5}, {1}, 1},
       {"order 1, zero", 1, {0}, {0}, {1}, 1},
   };

@@ -108,7 +108,12 @@ TEST(Bisection, StepCountIsFixedByTheBracket) {
   };
   for (const auto& c : cases) {
     int calls = 0;
-    Bisect([&](double x) { ++calls; return x; }, 0.123456789, c.lo, c.hi);
+    Bisect(
+        [&](double x) {
+          ++calls;
+          return x;
+        },
+        0.123456789, c.lo, c.hi);
     EXPECT_EQ(calls, c.steps + 1) << c.what;  // f(lo) once, then f(mid) per step
   }
 }
@@ -116,7 +121,13 @@ TEST(Bisection, StepCountIsFixedByTheBracket) {
 TEST(Bisection, ReturnsTheLastMidpointAndStopsOnAnExactZero) {
   // The root 0.25 of x on [0, 1] is a midpoint of the second step.
   int calls = 0;
-  EXPECT_EQ(Bisect([&](double x) { ++calls; return x; }, 0.25, 0, 1), 0.25);
+  EXPECT_EQ(Bisect(
+                [&](double x) {
+                  ++calls;
+                  return x;
+                },
+                0.25, 0, 1),
+            0.25);
   EXPECT_EQ(calls, 3);
   // The result is a midpoint, never the centre of the final bracket.
   const double r = Bisect([](double x) { return x; }, 1.0 / 3, 0, 1);

@@ -1,13 +1,13 @@
 // Dense matrix kernels: accumulation orders, column-major indexing, the
 // pivoting and singularity rules of the elimination.
+#include "numcore/matrix.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <random>
 #include <vector>
-
-#include "numcore/matrix.hpp"
 
 namespace {
 
@@ -89,7 +89,8 @@ TEST(MatInvertCopy, KnownMatrices) {
     EXPECT_EQ(numcore::MatInvertCopy(src.data(), dst.data(), c.n), c.status);
     EXPECT_EQ(src, c.src) << "source modified";
     if (c.status == 0) {
-      for (size_t i = 0; i < dst.size(); ++i) EXPECT_NEAR(dst[i], c.inverse[i], 1e-15 * (1 + std::fabs(c.inverse[i])));
+      for (size_t i = 0; i < dst.size(); ++i)
+        EXPECT_NEAR(dst[i], c.inverse[i], 1e-15 * (1 + std::fabs(c.inverse[i])));
     }
   }
 }
@@ -225,7 +226,11 @@ TEST(SignOf, ZeroOfEitherSignIsPositive) {
     double x, sign;
   };
   const Case cases[] = {
-      {0.0, 1.0}, {-0.0, 1.0}, {-1e-300, -1.0}, {2.5, 1.0}, {-std::numeric_limits<double>::infinity(), -1.0},
+      {0.0, 1.0},
+      {-0.0, 1.0},
+      {-1e-300, -1.0},
+      {2.5, 1.0},
+      {-std::numeric_limits<double>::infinity(), -1.0},
   };
   for (const auto& c : cases) EXPECT_EQ(numcore::SignOf(c.x), c.sign) << c.x;
 }

@@ -55,10 +55,12 @@ TEST(PagurovaDistributionFunction, Table) {
       {10, 10, 0.5, 2.0, 0.970367232, 1e-6, "equal design: exact t distribution"},
       {5, 20, 0.8, 2.386032, 0.975, 1e-6, "inverse of the quantile table"},
       {5, 20, 0.8, 0.0, 0.5, 1e-6, "t = 0 gives one half"},
-      {1, 1, 0.5, 9000.0, 1.0, 1e-6, "inside the largest quantile of 1 df the search itself gets there"},
+      {1, 1, 0.5, 9000.0, 1.0, 1e-6,
+       "inside the largest quantile of 1 df the search itself gets there"},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(numcore::PagurovaDistributionFunction(c.f1, c.f2, c.w, c.t), c.want, c.tol) << c.why;
+    EXPECT_NEAR(numcore::PagurovaDistributionFunction(c.f1, c.f2, c.w, c.t), c.want, c.tol)
+        << c.why;
 }
 
 TEST(PagurovaDistributionFunction, StatisticBeyondEveryQuantileHasLevelOne) {
@@ -75,7 +77,8 @@ TEST(PagurovaDistributionFunction, StatisticBeyondEveryQuantileHasLevelOne) {
       {1e6, "far beyond it"},
       {INFINITY, "infinite statistic"},
   };
-  for (const auto& c : cases) EXPECT_EQ(numcore::PagurovaDistributionFunction(3, 12, 0.3, c.t), 1.0) << c.why;
+  for (const auto& c : cases)
+    EXPECT_EQ(numcore::PagurovaDistributionFunction(3, 12, 0.3, c.t), 1.0) << c.why;
 }
 
 TEST(PagurovaDistributionFunction, InvertsTheQuantile) {
@@ -90,7 +93,9 @@ TEST(PagurovaDistributionFunction, InvertsTheQuantile) {
 
 TEST(PagurovaDistributionFunction, EqualDesignMatchesTDistribution) {
   for (double t : {0.3, 1.0, 2.5, 4.0})
-    EXPECT_NEAR(numcore::PagurovaDistributionFunction(7, 7, 0.5, t), numcore::TDistributionFunction(14, t), 1e-6) << t;
+    EXPECT_NEAR(numcore::PagurovaDistributionFunction(7, 7, 0.5, t),
+                numcore::TDistributionFunction(14, t), 1e-6)
+        << t;
 }
 
 }  // namespace

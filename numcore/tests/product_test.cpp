@@ -1,5 +1,7 @@
 // MatMulByColumns against MatMul: the same bits on generated operands full
 // of ties, signed zeros, NaN, infinities and values whose products round.
+#include "numcore/product.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "numcore/matrix.hpp"
-#include "numcore/product.hpp"
 #include "numcore/tests/same_bits.hpp"
 
 namespace {

@@ -1,8 +1,6 @@
 // The O(n log n) sorts against the quadratic selection sorts they replace:
 // the same final array and the same permutation (or partner array), bit for
 // bit, on generated inputs full of ties, NaN, signed zeros and infinities.
-#include "numcore/ranking.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "numcore/ranking.hpp"
 #include "numcore/tests/same_bits.hpp"
 #include "numcore/tests/slow_build.hpp"
 
@@ -22,16 +21,18 @@ enum class Rule { Ascending, Descending, Paired };
 
 bool Moves(Rule r, double c, double v) {
   switch (r) {
-    case Rule::Ascending: return c > v;
-    case Rule::Descending: return c <= v;
-    case Rule::Paired: return c >= v;
+    case Rule::Ascending:
+      return c > v;
+    case Rule::Descending:
+      return c <= v;
+    case Rule::Paired:
+      return c >= v;
   }
   return false;
 }
 
 template <class I>
-void LiteralSort(Rule r, std::vector<double>& x, std::vector<I>& partner,
-                 std::vector<double>& y) {
+void LiteralSort(Rule r, std::vector<double>& x, std::vector<I>& partner, std::vector<double>& y) {
   const std::size_t n = x.size();
   for (std::size_t i = 0; i < n; ++i) {
     std::size_t cand = i;
@@ -54,9 +55,13 @@ class Generator {
   explicit Generator(std::uint32_t seed) : rng_(seed) {}
 
   std::vector<double> Sample(std::size_t n) {
-    const double specials[] = {0.0, -0.0, std::numeric_limits<double>::infinity(),
+    const double specials[] = {0.0,
+                               -0.0,
+                               std::numeric_limits<double>::infinity(),
                                -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN(), 1.5, -2.25};
+                               std::numeric_limits<double>::quiet_NaN(),
+                               1.5,
+                               -2.25};
     // Pool sizes from 1 (all equal) to many distinct values.
     const int distinct = std::uniform_int_distribution<int>(1, 1 + static_cast<int>(n / 2))(rng_);
     const bool withSpecials = std::uniform_int_distribution<int>(0, 2)(rng_) == 0;
@@ -93,9 +98,15 @@ bool Agrees(Rule r, const std::vector<double>& in) {
   for (std::size_t k = 0; k < in.size(); ++k) fastY[k] = slowY[k] = static_cast<double>(k);
 
   switch (r) {
-    case Rule::Ascending: numcore::SortAscending<I>(fast.data(), n, fastPerm.data(), 1); break;
-    case Rule::Descending: numcore::SortDescending<I>(fast.data(), n, fastPerm.data(), 1); break;
-    case Rule::Paired: numcore::SortAscendingPaired<I>(fast.data(), fastY.data(), n); break;
+    case Rule::Ascending:
+      numcore::SortAscending<I>(fast.data(), n, fastPerm.data(), 1);
+      break;
+    case Rule::Descending:
+      numcore::SortDescending<I>(fast.data(), n, fastPerm.data(), 1);
+      break;
+    case Rule::Paired:
+      numcore::SortAscendingPaired<I>(fast.data(), fastY.data(), n);
+      break;
   }
   LiteralSort(r, slow, slowPerm, slowY);
   if (r == Rule::Paired) return SameBits(fast, slow) && SameBits(fastY, slowY);
@@ -109,8 +120,9 @@ TYPED_TEST_SUITE(FastSort, IndexTypes);
 
 const Rule kRules[] = {Rule::Ascending, Rule::Descending, Rule::Paired};
 const char* Name(Rule r) {
-  return r == Rule::Ascending ? "SortAscending" : r == Rule::Descending ? "SortDescending"
-                                                                        : "SortAscendingPaired";
+  return r == Rule::Ascending    ? "SortAscending"
+         : r == Rule::Descending ? "SortDescending"
+                                 : "SortAscendingPaired";
 }
 
 TYPED_TEST(FastSort, HandPickedInputsWhereTheFastSortMustFollowTheScan) {

@@ -109,7 +109,10 @@ TYPED_TEST(Ranking, MidranksAndTieSums) {
       {{1, 2, 2, 2, 5}, {1, 3, 3, 3, 5}, 24, "one triple"},
       {{1, 2, 3, 4}, {1, 2, 3, 4}, 0, "no ties"},
       {{4, 4, 4, 4}, {2.5, 2.5, 2.5, 2.5}, 60, "all equal: (n + 1)/2"},
-      {{1, 1, 2, 2, 2, 3, 3}, {1.5, 1.5, 4, 4, 4, 6.5, 6.5}, 6 + 24 + 6, "three groups, one at each end"},
+      {{1, 1, 2, 2, 2, 3, 3},
+       {1.5, 1.5, 4, 4, 4, 6.5, 6.5},
+       6 + 24 + 6,
+       "three groups, one at each end"},
       {{9}, {1}, 0, "single value"},
   };
   for (const auto& c : cases) {
@@ -174,8 +177,7 @@ TYPED_TEST(Ranking, PooledMidranksRanksInDataOrder) {
 
   std::vector<double> again = {3, 1, 3, 2, 3}, ranks(5);
   std::vector<I> perm(5);
-  EXPECT_EQ(numcore::PooledMidranks(again.data(), I{5}, perm.data(), ranks.data(),
-                                    TieSum::Twelfth),
+  EXPECT_EQ(numcore::PooledMidranks(again.data(), I{5}, perm.data(), ranks.data(), TieSum::Twelfth),
             2.0);
   EXPECT_EQ(again, pool) << "scratch form ranks the same";
   EXPECT_EQ(ranks, (std::vector<double>{1, 2, 4, 4, 4})) << "ranks left in sorted order";

@@ -1,11 +1,12 @@
 // The sums over computed values give the array forms' bits, and keep NaN.
+#include "numcore/shifted_sums_of.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
-#include "numcore/shifted_sums_of.hpp"
 #include "numcore/sums.hpp"
 
 namespace {
@@ -38,7 +39,8 @@ TEST(ShiftedSumsOf, MatchTheArrayFormsBitForBit) {
 
 TEST(ShiftedSumsOf, KeepNaN) {
   const Vec x = {1, INFINITY, 3};
-  EXPECT_TRUE(std::isnan(numcore::ShiftedSumOfSquaresOf(3, [&](std::ptrdiff_t i) { return x[i]; })));
+  EXPECT_TRUE(
+      std::isnan(numcore::ShiftedSumOfSquaresOf(3, [&](std::ptrdiff_t i) { return x[i]; })));
   EXPECT_EQ(numcore::ShiftedSumOfSquaresOf(1, [&](std::ptrdiff_t i) { return x[i]; }), 0);
 }
 

@@ -61,8 +61,11 @@ TEST(McQueen, SingularCovarianceAndBadArguments) {
     const char* what;
     int m, p, K;
   };
-  const Bad bad[] = {{"K = 0", 4, 1, 0}, {"K > m", 4, 1, 5}, {"K negative", 4, 1, -3},
-                     {"m = 0", 0, 1, 1}, {"p = 0", 4, 0, 1}};
+  const Bad bad[] = {{"K = 0", 4, 1, 0},
+                     {"K > m", 4, 1, 5},
+                     {"K negative", 4, 1, -3},
+                     {"m = 0", 0, 1, 1},
+                     {"p = 0", 4, 0, 1}};
   for (const auto& b : bad) {
     std::vector<int> assignment(8, -7);
     std::vector<double> centres(8, -7);
@@ -126,13 +129,21 @@ TEST(Hierarchical, WorkedMergeLists) {
   const Case cases[] = {
       {"King on {0, 1, 5, 11}", {0, 1, 5, 11}, false, {0, 0, 0}, {1, 1, 1}, {1, 4.5, 8.25}},
       {"Ward on {0, 1, 5, 11}: the tie at step 2 goes to (0, 1)",
-       {0, 1, 5, 11}, true, {0, 0, 0}, {1, 1, 1}, {0.5, 3, 99.0 / 16}},
+       {0, 1, 5, 11},
+       true,
+       {0, 0, 0},
+       {1, 1, 1},
+       {0.5, 3, 99.0 / 16}},
       {"King on {10, 0, 1, 20}", {10, 0, 1, 20}, false, {1, 0, 0}, {2, 1, 1}, {1, 9.5, 14.75}},
       {"Ward on {10, 0, 1, 20}", {10, 0, 1, 20}, true, {1, 0, 0}, {2, 2, 1}, {0.5, 5, 14.5}},
       {"King, m = 2", {2, 7}, false, {0}, {1}, {5}},
       {"Ward, m = 2: half the distance", {2, 7}, true, {0}, {1}, {2.5}},
-      {"identical objects merge first, lowest pair first", {4, 9, 4, 9}, false, {0, 1, 0},
-       {2, 2, 1}, {0, 0, 5}},
+      {"identical objects merge first, lowest pair first",
+       {4, 9, 4, 9},
+       false,
+       {0, 1, 0},
+       {2, 2, 1},
+       {0, 0, 5}},
   };
   for (const auto& c : cases) {
     const int m = static_cast<int>(c.data.size());
@@ -148,8 +159,8 @@ TEST(Hierarchical, MergeListIsValidForEveryCode) {
   // 9 objects by 3 variables with ties and 0/1 values, so that every code
   // has something to compare.
   const int m = 9, p = 3;
-  const std::vector<double> data = {1, 0, 1, 1, 0, 2, 1, 0, 3,   //
-                                    0, 0, 1, 1, 5, 2, 0, 1, 1,   //
+  const std::vector<double> data = {1, 0, 1, 1, 0, 2, 1, 0, 3,  //
+                                    0, 0, 1, 1, 5, 2, 0, 1, 1,  //
                                     1, 1, 0, 4, 0, 1, 3, 0, 2};
   for (int code = -1; code <= 11; ++code) {
     const MergeList r = code == 11 ? RunWard(data, m, p) : RunKing(data, m, p, code);
@@ -195,9 +206,9 @@ TEST(Hierarchical, NoVariablesMergeAtDistanceZero) {
 // constant variables stay singular in every unit.
 TEST(Mahalanobis, TheUnitOfTheDataChangesNoResult) {
   const int m = 9, p = 3;
-  const std::vector<double> data = {1.5, 2.25, 4, 7.5, 3, 8, 0.5, 6, 5.25,   //
-                                    3, 1, 4.5, 2, 6.75, 5, 0, 7, 2.5,        //
-                                    0.25, 1, 3.5, 2, 0.75, 4, 6, 5.5, 3};
+  const std::vector<double> data = {1.5,  2.25, 4,   7.5, 3,    8, 0.5, 6,   5.25,  //
+                                    3,    1,    4.5, 2,   6.75, 5, 0,   7,   2.5,   //
+                                    0.25, 1,    3.5, 2,   0.75, 4, 6,   5.5, 3};
   const MergeList king = RunKing(data, m, p, 2);
   const KMeansResult kmeans = RunKMeans(data, m, p, 3, 2);
   ASSERT_EQ(king.status, 0);

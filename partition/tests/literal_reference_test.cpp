@@ -11,9 +11,9 @@
 #include <random>
 #include <vector>
 
-#include "numcore/tests/same_bits.hpp"
-#include "numcore/matrix.hpp"
 #include "distance_matrix.hpp"
+#include "numcore/matrix.hpp"
+#include "numcore/tests/same_bits.hpp"
 #include "partition/distance.hpp"
 #include "partition/hierarchical.hpp"
 #include "partition/kmeans.hpp"
@@ -45,9 +45,8 @@ int LiteralAgglomerate(const double* data, int m, int p, int code, bool ward, in
         for (int l = 0; l < c; ++l) {
           partition::GatherProfile(work.data(), c, p, j, x.data());
           partition::GatherProfile(work.data(), c, p, l, y.data());
-          d[static_cast<size_t>(j) * c + l] =
-              partition::EuclideanDistance(x.data(), y.data(), p) * size[j] * size[l] /
-              (size[j] + size[l]);
+          d[static_cast<size_t>(j) * c + l] = partition::EuclideanDistance(x.data(), y.data(), p) *
+                                              size[j] * size[l] / (size[j] + size[l]);
         }
       }
     } else {
@@ -107,7 +106,8 @@ int LiteralKMeans(const double* data, int m, int p, int K, int code, int* assign
     for (int e = 0; e < m; ++e) {
       int best = 0;
       for (int k = 1; k < K; ++k)
-        if (d[static_cast<size_t>(m + k) * h + e] < d[static_cast<size_t>(m + best) * h + e]) best = k;
+        if (d[static_cast<size_t>(m + k) * h + e] < d[static_cast<size_t>(m + best) * h + e])
+          best = k;
       assignment[e] = best;
     }
     for (int k = 0; k < K; ++k) {
@@ -204,7 +204,6 @@ std::vector<double> TiedData(std::mt19937& rng, int m, int p, bool binary) {
   return data;
 }
 
-
 TEST(LiteralReference, HierarchicalMergeListsAreBitIdentical) {
   std::mt19937 rng(20261222);
   const int codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, -1};
@@ -216,10 +215,11 @@ TEST(LiteralReference, HierarchicalMergeListsAreBitIdentical) {
       std::vector<int> f1(m - 1), s1(m - 1), f2(m - 1), s2(m - 1);
       std::vector<double> v1(m - 1), v2(m - 1);
       // The internal routines: the exports refuse NaN data before they run.
-      const int st1 = ward ? partition::Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
-                           : partition::King(data.data(), m, p, code, f1.data(), s1.data(),
-                                             v1.data());
-      const int st2 = LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
+      const int st1 =
+          ward ? partition::Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
+               : partition::King(data.data(), m, p, code, f1.data(), s1.data(), v1.data());
+      const int st2 =
+          LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
       ASSERT_EQ(st1, st2) << "trial " << trial << " code " << code;
       if (st1 != 0) continue;
       EXPECT_EQ(f1, f2) << "trial " << trial << " code " << code;
@@ -268,8 +268,8 @@ TEST(LiteralReference, KMeansFastPassesAreBitIdentical) {
       if (shape.mLo > 1000) code = trial % 4;
       if (code >= 4 && code <= 6 && p < 2) code = 0;
       auto data = TiedData(rng, m, p, code >= 7 && code <= 10);
-      if (trial % 3 == 1) data[std::uniform_int_distribution<size_t>(0, data.size() - 1)(rng)] =
-          special[trial % 6];
+      if (trial % 3 == 1)
+        data[std::uniform_int_distribution<size_t>(0, data.size() - 1)(rng)] = special[trial % 6];
       if (trial % 5 == 2) data[0] = -0.0;
       std::vector<int> a1(m, -7), a2(m, -7);
       std::vector<double> c1(static_cast<size_t>(K) * p), c2(static_cast<size_t>(K) * p);
@@ -305,17 +305,19 @@ TEST(LiteralReference, CachedRowMinimaFollowTheFullScan) {
       const int m = std::uniform_int_distribution<int>(shape.mLo, shape.mHi)(rng);
       const int p = 1 + trial % 3;
       auto data = TiedData(rng, m, p, trial % 5 == 0);
-      if (trial % 4 == 1) data[std::uniform_int_distribution<size_t>(0, data.size() - 1)(rng)] = nan;
+      if (trial % 4 == 1)
+        data[std::uniform_int_distribution<size_t>(0, data.size() - 1)(rng)] = nan;
       if (trial % 8 == 3) data[0] = nan;  // the first pair's value is NaN
       const bool ward = trial % 2 == 0;
       const int code = ward ? -1 : (trial / 2) % 7;
       std::vector<int> f1(m - 1), s1(m - 1), f2(m - 1), s2(m - 1);
       std::vector<double> v1(m - 1), v2(m - 1);
       // The internal routines: the exports refuse NaN data before they run.
-      const int st1 = ward ? partition::Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
-                           : partition::King(data.data(), m, p, code, f1.data(), s1.data(),
-                                             v1.data());
-      const int st2 = LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
+      const int st1 =
+          ward ? partition::Ward(data.data(), m, p, f1.data(), s1.data(), v1.data())
+               : partition::King(data.data(), m, p, code, f1.data(), s1.data(), v1.data());
+      const int st2 =
+          LiteralAgglomerate(data.data(), m, p, code, ward, f2.data(), s2.data(), v2.data());
       ASSERT_EQ(st1, st2) << "m " << m << " trial " << trial << " code " << code;
       if (st1 != 0) continue;
       ASSERT_EQ(f1, f2) << "m " << m << " trial " << trial << " code " << code;

@@ -16,9 +16,8 @@ namespace {
 constexpr double kSentinel = -1234.5;
 
 // 8 objects x 3 variables by columns.
-const std::vector<double> kData = {1.0, 1.4, 0.8, 5.2, 5.9, 0.8, 6.3, 1.1,
-                                   2.1, 2.6, 1.7, 7.4, 6.8, 1.7, 8.0, 2.3,
-                                   1.0, 0.0, 1.0, 1.0, 0.0, 1.0, 0.0, 1.0};
+const std::vector<double> kData = {1.0, 1.4, 0.8, 5.2, 5.9, 0.8, 6.3, 1.1, 2.1, 2.6, 1.7, 7.4,
+                                   6.8, 1.7, 8.0, 2.3, 1.0, 0.0, 1.0, 1.0, 0.0, 1.0, 0.0, 1.0};
 
 template <class T>
 bool Untouched(const std::vector<T>& x, T sentinel) {
@@ -55,9 +54,9 @@ TEST(NanPolicy, EveryExportRefusesNonFiniteData) {
                     return Ward(data, 8, 3, f.data(), s.data(), d.data()) == -2 &&
                            Untouched(f, -7) && Untouched(s, -7) && Untouched(d, kSentinel);
                   }});
-  for (double bad : {std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
     for (size_t at : {size_t{0}, kData.size() - 1}) {
       auto data = kData;
       data[at] = bad;

@@ -5,13 +5,12 @@
  * Arguments arrive as one list in the C order: scalars as R numbers,
  * arrays as R vectors.  Read-only arrays are passed in place; arrays the
  * function writes are fresh copies, returned to R after the call. */
+#include <R.h>
+#include <R_ext/Rdynload.h>
+#include <Rinternals.h>
 #include <dlfcn.h>
 #include <stdio.h>
 #include <string.h>
-
-#include <R.h>
-#include <Rinternals.h>
-#include <R_ext/Rdynload.h>
 
 typedef void (*ss_fn)(void);
 typedef union {
@@ -35,8 +34,7 @@ typedef struct {
 static ss_loaded loaded[SS_MAX_LIBRARIES];
 static int loaded_count = 0;
 
-static void *library_handle(const char *library, const char *libdir)
-{
+static void *library_handle(const char *library, const char *libdir) {
   char path[4096];
   if (libdir[0] != '\0')
     snprintf(path, sizeof path, "%s/lib%s.so", libdir, library);
@@ -47,9 +45,10 @@ static void *library_handle(const char *library, const char *libdir)
       return loaded[i].handle;
   void *handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
   if (handle == NULL)
-    Rf_error("cannot load %s (%s); set options(statsuite.libdir = ) or the environment "
-             "variable STATSUITE_LIBDIR to the directory holding the statsuite libraries",
-             path, dlerror());
+    Rf_error(
+        "cannot load %s (%s); set options(statsuite.libdir = ) or the environment "
+        "variable STATSUITE_LIBDIR to the directory holding the statsuite libraries",
+        path, dlerror());
   if (loaded_count < SS_MAX_LIBRARIES) {
     ss_loaded *slot = &loaded[loaded_count++];
     snprintf(slot->library, sizeof slot->library, "%s", library);
@@ -59,8 +58,7 @@ static void *library_handle(const char *library, const char *libdir)
   return handle;
 }
 
-static const ss_export *find_export(const char *library, const char *name)
-{
+static const ss_export *find_export(const char *library, const char *name) {
   for (int i = 0; i < SS_EXPORT_COUNT; i++)
     if (strcmp(ss_exports[i].library, library) == 0 && strcmp(ss_exports[i].name, name) == 0)
       return &ss_exports[i];
@@ -68,8 +66,7 @@ static const ss_export *find_export(const char *library, const char *name)
   return NULL;
 }
 
-static ss_fn resolve(const ss_export *e, const char *libdir)
-{
+static ss_fn resolve(const ss_export *e, const char *libdir) {
   void *handle = library_handle(e->library, libdir);
   union {
     void *object;
@@ -77,13 +74,11 @@ static ss_fn resolve(const ss_export *e, const char *libdir)
   } sym;
   dlerror();
   sym.object = dlsym(handle, e->name);
-  if (sym.object == NULL)
-    Rf_error("lib%s does not export %s", e->library, e->name);
+  if (sym.object == NULL) Rf_error("lib%s does not export %s", e->library, e->name);
   return sym.function;
 }
 
-static const char *string_arg(SEXP s, const char *what)
-{
+static const char *string_arg(SEXP s, const char *what) {
   if (!Rf_isString(s) || XLENGTH(s) != 1 || STRING_ELT(s, 0) == NA_STRING)
     Rf_error("%s must be a single string", what);
   return CHAR(STRING_ELT(s, 0));
@@ -91,18 +86,15 @@ static const char *string_arg(SEXP s, const char *what)
 
 /* A read or written double array: never a zero-length vector's dummy
  * pointer, which C must not receive even when it reads nothing. */
-static double *double_data(SEXP v)
-{
+static double *double_data(SEXP v) {
   return XLENGTH(v) > 0 ? REAL(v) : (double *)R_alloc(1, sizeof(double));
 }
 
-static SEXP ss_call(SEXP library, SEXP name, SEXP args, SEXP libdir)
-{
+static SEXP ss_call(SEXP library, SEXP name, SEXP args, SEXP libdir) {
   const ss_export *e = find_export(string_arg(library, "library"), string_arg(name, "name"));
   const char *codes = ss_params[e->signature];
   int n = (int)strlen(codes);
-  if (!Rf_isNewList(args) || XLENGTH(args) != n)
-    Rf_error("%s takes %d arguments", e->name, n);
+  if (!Rf_isNewList(args) || XLENGTH(args) != n) Rf_error("%s takes %d arguments", e->name, n);
   ss_fn fn = resolve(e, string_arg(libdir, "libdir"));
 
   ss_arg a[SS_MAX_ARGS];
@@ -111,65 +103,62 @@ static SEXP ss_call(SEXP library, SEXP name, SEXP args, SEXP libdir)
     SEXP v = VECTOR_ELT(args, i);
     SET_VECTOR_ELT(out, i + 1, v);
     switch (codes[i]) {
-    case 'd':
-      if (!Rf_isReal(v) || XLENGTH(v) != 1)
-        Rf_error("%s: argument %d must be one double", e->name, i + 1);
-      a[i].d = REAL(v)[0];
-      break;
-    case 's':
-    case 'i': {
-      if (!Rf_isInteger(v) || XLENGTH(v) != 1 || INTEGER(v)[0] == NA_INTEGER)
-        Rf_error("%s: argument %d must be one integer", e->name, i + 1);
-      int k = INTEGER(v)[0];
-      if (codes[i] == 's') {
-        if (k < -32768 || k > 32767)
-          Rf_error("%s: argument %d (%d) does not fit a 16-bit count", e->name, i + 1, k);
-        a[i].s = (short)k;
-      } else {
-        a[i].i = k;
+      case 'd':
+        if (!Rf_isReal(v) || XLENGTH(v) != 1)
+          Rf_error("%s: argument %d must be one double", e->name, i + 1);
+        a[i].d = REAL(v)[0];
+        break;
+      case 's':
+      case 'i': {
+        if (!Rf_isInteger(v) || XLENGTH(v) != 1 || INTEGER(v)[0] == NA_INTEGER)
+          Rf_error("%s: argument %d must be one integer", e->name, i + 1);
+        int k = INTEGER(v)[0];
+        if (codes[i] == 's') {
+          if (k < -32768 || k > 32767)
+            Rf_error("%s: argument %d (%d) does not fit a 16-bit count", e->name, i + 1, k);
+          a[i].s = (short)k;
+        } else {
+          a[i].i = k;
+        }
+        break;
       }
-      break;
-    }
-    case 'D':
-    case 'P': {
-      if (!Rf_isReal(v))
-        Rf_error("%s: argument %d must be a double vector", e->name, i + 1);
-      if (codes[i] == 'P') {
-        v = Rf_duplicate(v);
-        SET_VECTOR_ELT(out, i + 1, v);
+      case 'D':
+      case 'P': {
+        if (!Rf_isReal(v)) Rf_error("%s: argument %d must be a double vector", e->name, i + 1);
+        if (codes[i] == 'P') {
+          v = Rf_duplicate(v);
+          SET_VECTOR_ELT(out, i + 1, v);
+        }
+        a[i].p = double_data(v);
+        break;
       }
-      a[i].p = double_data(v);
-      break;
-    }
-    case 'T':
-    case 'S': {
-      if (!Rf_isInteger(v))
-        Rf_error("%s: argument %d must be an integer vector", e->name, i + 1);
-      R_xlen_t len = XLENGTH(v);
-      short *buf = (short *)R_alloc(len > 0 ? len : 1, sizeof(short));
-      for (R_xlen_t j = 0; j < len; j++) {
-        int k = INTEGER(v)[j];
-        if (k == NA_INTEGER || k < -32768 || k > 32767)
-          Rf_error("%s: argument %d holds a value that does not fit a 16-bit count", e->name,
-                   i + 1);
-        buf[j] = (short)k;
+      case 'T':
+      case 'S': {
+        if (!Rf_isInteger(v)) Rf_error("%s: argument %d must be an integer vector", e->name, i + 1);
+        R_xlen_t len = XLENGTH(v);
+        short *buf = (short *)R_alloc(len > 0 ? len : 1, sizeof(short));
+        for (R_xlen_t j = 0; j < len; j++) {
+          int k = INTEGER(v)[j];
+          if (k == NA_INTEGER || k < -32768 || k > 32767)
+            Rf_error("%s: argument %d holds a value that does not fit a 16-bit count", e->name,
+                     i + 1);
+          buf[j] = (short)k;
+        }
+        a[i].p = buf;
+        break;
       }
-      a[i].p = buf;
-      break;
-    }
-    case 'J':
-    case 'I': {
-      if (!Rf_isInteger(v))
-        Rf_error("%s: argument %d must be an integer vector", e->name, i + 1);
-      if (codes[i] == 'I') {
-        v = Rf_duplicate(v);
-        SET_VECTOR_ELT(out, i + 1, v);
+      case 'J':
+      case 'I': {
+        if (!Rf_isInteger(v)) Rf_error("%s: argument %d must be an integer vector", e->name, i + 1);
+        if (codes[i] == 'I') {
+          v = Rf_duplicate(v);
+          SET_VECTOR_ELT(out, i + 1, v);
+        }
+        a[i].p = XLENGTH(v) > 0 ? (void *)INTEGER(v) : (void *)R_alloc(1, sizeof(int));
+        break;
       }
-      a[i].p = XLENGTH(v) > 0 ? (void *)INTEGER(v) : (void *)R_alloc(1, sizeof(int));
-      break;
-    }
-    default:
-      Rf_error("%s: unknown parameter code", e->name);
+      default:
+        Rf_error("%s: unknown parameter code", e->name);
     }
   }
 
@@ -181,8 +170,7 @@ static SEXP ss_call(SEXP library, SEXP name, SEXP args, SEXP libdir)
       R_xlen_t len = XLENGTH(v);
       SEXP back = PROTECT(Rf_allocVector(INTSXP, len));
       const short *buf = (const short *)a[i].p;
-      for (R_xlen_t j = 0; j < len; j++)
-        INTEGER(back)[j] = buf[j];
+      for (R_xlen_t j = 0; j < len; j++) INTEGER(back)[j] = buf[j];
       SET_VECTOR_ELT(out, i + 1, back);
       UNPROTECT(1);
     }
@@ -192,8 +180,7 @@ static SEXP ss_call(SEXP library, SEXP name, SEXP args, SEXP libdir)
 
 /* Every export in the call table as "library.Name", each resolved from the
  * libraries in libdir, so that a test sees a missing or renamed export. */
-static SEXP ss_exports_resolved(SEXP libdir)
-{
+static SEXP ss_exports_resolved(SEXP libdir) {
   const char *dir = string_arg(libdir, "libdir");
   SEXP names = PROTECT(Rf_allocVector(STRSXP, SS_EXPORT_COUNT));
   for (int i = 0; i < SS_EXPORT_COUNT; i++) {
@@ -207,13 +194,12 @@ static SEXP ss_exports_resolved(SEXP libdir)
 }
 
 static const R_CallMethodDef call_methods[] = {
-  {"ss_call", (DL_FUNC)&ss_call, 4},
-  {"ss_exports_resolved", (DL_FUNC)&ss_exports_resolved, 1},
-  {NULL, NULL, 0},
+    {"ss_call", (DL_FUNC)&ss_call, 4},
+    {"ss_exports_resolved", (DL_FUNC)&ss_exports_resolved, 1},
+    {NULL, NULL, 0},
 };
 
-void R_init_statsuite(DllInfo *dll)
-{
+void R_init_statsuite(DllInfo *dll) {
   R_registerRoutines(dll, NULL, call_methods, NULL, NULL);
   R_useDynamicSymbols(dll, FALSE);
   R_forceSymbols(dll, TRUE);

@@ -51,10 +51,12 @@ TEST(ChiSquareTest, EmptyTableGivesNaN) {
 TEST(ZTest, StatisticAndLevel) {
   const TestCase cases[] = {
       {"p1 = 1/3, p2 = 3/7, pooled 0.4", {10, 20, 30, 40}, 0, 0.8908708064, 0.3729984836},
-      {"the rows exchanged: |p2 - p1| is unchanged", {30, 40, 10, 20}, 0, 0.8908708064,
+      {"the rows exchanged: |p2 - p1| is unchanged",
+       {30, 40, 10, 20},
+       0,
+       0.8908708064,
        0.3729984836},
-      {"continuity subtracts 0.5 (1/n1 + 1/n2)", {10, 20, 30, 40}, 1, 0.6681531048,
-       0.5040358665},
+      {"continuity subtracts 0.5 (1/n1 + 1/n2)", {10, 20, 30, 40}, 1, 0.6681531048, 0.5040358665},
       {"continuity above the difference clamps z at 0", {5, 5, 5, 6}, 1, 0, 1},
       {"no association: 1573 3 / 4 0 is not significant", {1573, 3, 4, 0}, 1, 0, 1},
       {"empty first column: z = 0, p = 1", {0, 5, 0, 7}, 0, 0, 1},
@@ -77,12 +79,21 @@ struct IntervalCase {
 
 TEST(Proportion, DifferenceAndLimits) {
   const IntervalCase cases[] = {
-      {"|3/7 - 1/3| with the 95% quantile", {10, 20, 30, 40}, 0.95, 0, 0.0952380952,
-       -0.1094439914, 0.2999201819},
-      {"continuity widens both sides", {10, 20, 30, 40}, 0.95, 1, 0.0952380952, -0.1332535152,
+      {"|3/7 - 1/3| with the 95% quantile",
+       {10, 20, 30, 40},
+       0.95,
+       0,
+       0.0952380952,
+       -0.1094439914,
+       0.2999201819},
+      {"continuity widens both sides",
+       {10, 20, 30, 40},
+       0.95,
+       1,
+       0.0952380952,
+       -0.1332535152,
        0.3237297057},
-      {"limits are not clipped to [0, 1]", {9, 1, 1, 9}, 0.95, 0, 0.8, 0.5370432378,
-       1.0629567622},
+      {"limits are not clipped to [0, 1]", {9, 1, 1, 9}, 0.95, 0, 0.8, 0.5370432378, 1.0629567622},
   };
   for (const auto& c : cases) {
     double lo = -9, hi = -9;
@@ -98,9 +109,19 @@ TEST(OddsRatio, RatioAndLimits) {
   const IntervalCase cases[] = {
       {"ad/(bc) = 2/3", {10, 20, 30, 40}, 0.95, 0, 2.0 / 3, 0.2725148475, 1.6308999251},
       {"a 90% level", {10, 20, 30, 40}, 0.90, 0, 2.0 / 3, 0.3146687951, 1.4124198249},
-      {"a zero cell adds 0.5 to all four", {0, 5, 5, 5}, 0.95, 0, 0.5 * 5.5 / 5.5 / 5.5,
-       0.0039862034, 2.0732667107},
-      {"a zero in the last cell", {5, 5, 5, 0}, 0.95, 0, 0.5 * 5.5 / 5.5 / 5.5, 0.0039862034,
+      {"a zero cell adds 0.5 to all four",
+       {0, 5, 5, 5},
+       0.95,
+       0,
+       0.5 * 5.5 / 5.5 / 5.5,
+       0.0039862034,
+       2.0732667107},
+      {"a zero in the last cell",
+       {5, 5, 5, 0},
+       0.95,
+       0,
+       0.5 * 5.5 / 5.5 / 5.5,
+       0.0039862034,
        2.0732667107},
   };
   for (const auto& c : cases) {
@@ -115,15 +136,24 @@ TEST(OddsRatio, RatioAndLimits) {
 TEST(RelativeRisk, RiskAndLimits) {
   const IntervalCase cases[] = {
       {"(1/3)/(3/7) = 7/9", {10, 20, 30, 40}, 0.95, 0, 7.0 / 9, 0.4381766555, 1.3805807864},
-      {"a zero cell adds 0.5 to all four", {0, 5, 5, 5}, 0.95, 0, 1.0 / 6, 0.0109922589,
+      {"a zero cell adds 0.5 to all four",
+       {0, 5, 5, 5},
+       0.95,
+       0,
+       1.0 / 6,
+       0.0109922589,
        2.5270308934},
-      {"a zero in the last cell", {5, 5, 5, 0}, 0.95, 0, 5.5 * 6 / 11 / 5.5, 0.2881032827,
+      {"a zero in the last cell",
+       {5, 5, 5, 0},
+       0.95,
+       0,
+       5.5 * 6 / 11 / 5.5,
+       0.2881032827,
        1.0326875085},
   };
   for (const auto& c : cases) {
     double lo = -9, hi = -9;
-    EXPECT_NEAR(RelativeRisk(c.t.a, c.t.b, c.t.c, c.t.d, &lo, &hi, c.confidence), c.value,
-                1e-12)
+    EXPECT_NEAR(RelativeRisk(c.t.a, c.t.b, c.t.c, c.t.d, &lo, &hi, c.confidence), c.value, 1e-12)
         << c.why;
     EXPECT_NEAR(lo, c.lower, kLimitTol * c.lower) << c.why;
     EXPECT_NEAR(hi, c.upper, kLimitTol * c.upper) << c.why;

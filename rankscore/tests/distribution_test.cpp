@@ -16,20 +16,34 @@ struct EcdfCase {
 
 TEST(SmirnovExactTest, DistanceAndLevel) {
   const EcdfCase cases[] = {
-      {"y above all of x: the first scan stops at once with d = 1, ne = 1.5", {1, 2, 3},
-       {4, 5, 6}, 1, 0.9004381517},
-      {"identical samples: no distance once each tie is consumed from both", {1, 2, 3},
-       {1, 2, 3}, 0, 0},
+      {"y above all of x: the first scan stops at once with d = 1, ne = 1.5",
+       {1, 2, 3},
+       {4, 5, 6},
+       1,
+       0.9004381517},
+      {"identical samples: no distance once each tie is consumed from both",
+       {1, 2, 3},
+       {1, 2, 3},
+       0,
+       0},
       {"nx = ny = 5: ne = 2.5", {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, 1, 0.9865241101},
       {"one element inside x: |0 - 2/4| and 1 - 2/4", {1, 2, 3, 4}, {2.5}, 0.5, 0.0117389224},
-      {"the interior takes the absolute value |u - (j + 1)/n|", {0, 4, 8}, {3, 5, 7, 9},
-       5.0 / 12, 0.0727792182},
+      {"the interior takes the absolute value |u - (j + 1)/n|",
+       {0, 4, 8},
+       {3, 5, 7, 9},
+       5.0 / 12,
+       0.0727792182},
       {"the same samples unsorted", {8, 0, 4}, {9, 3, 7, 5}, 5.0 / 12, 0.0727792182},
-      {"8 in both samples: |F_x - F_y| is 1/3 at 5 and at 8", {6, 8}, {5, 8, 9}, 1.0 / 3,
+      {"8 in both samples: |F_x - F_y| is 1/3 at 5 and at 8",
+       {6, 8},
+       {5, 8, 9},
+       1.0 / 3,
        0.0006579615},
       {"ties across the samples, y = x + 1: 5/16 at 5, not 9/16 between the copies",
        {2, 2, 2, 3, 3, 3, 3, 5, 5, 5, 5, 5, 6, 6, 6, 6},
-       {3, 3, 3, 4, 4, 4, 4, 6, 6, 6, 6, 6, 7, 7, 7, 7}, 5.0 / 16, 0.5846365717},
+       {3, 3, 3, 4, 4, 4, 4, 6, 6, 6, 6, 6, 7, 7, 7, 7},
+       5.0 / 16,
+       0.5846365717},
   };
   for (const auto& c : cases) {
     double p = -1;
@@ -45,12 +59,20 @@ TEST(KuiperExactTest, StatisticAndLevel) {
       {"y above all of x: V = 1 + 0", {1, 2, 3}, {4, 5, 6}, 1, 0.2490766588},
       {"identical samples: V = 0 and p = 0", {1, 2, 3}, {1, 2, 3}, 0, 0},
       {"one element inside x: V = 1/2 + 1/2", {1, 2, 3, 4}, {2.5}, 1, 0.4637942112},
-      {"nx = ny = 5 shifted by two, three values shared: V = 2/5 + 0", {1, 2, 3, 4, 5},
-       {3, 4, 5, 6, 7}, 0.4, 0.4997855252},
+      {"nx = ny = 5 shifted by two, three values shared: V = 2/5 + 0",
+       {1, 2, 3, 4, 5},
+       {3, 4, 5, 6, 7},
+       0.4,
+       0.4997855252},
       {"ties across the samples, y = x + 1: V = 5/16 + 0",
        {2, 2, 2, 3, 3, 3, 3, 5, 5, 5, 5, 5, 6, 6, 6, 6},
-       {3, 3, 3, 4, 4, 4, 4, 6, 6, 6, 6, 6, 7, 7, 7, 7}, 5.0 / 16, 0.4676456096},
-      {"interleaved samples, unsorted input: V = 5/12 + 1/12", {8, 0, 4}, {9, 3, 7, 5}, 0.5,
+       {3, 3, 3, 4, 4, 4, 4, 6, 6, 6, 6, 6, 7, 7, 7, 7},
+       5.0 / 16,
+       0.4676456096},
+      {"interleaved samples, unsorted input: V = 5/12 + 1/12",
+       {8, 0, 4},
+       {9, 3, 7, 5},
+       0.5,
        0.4995598260},
   };
   for (const auto& c : cases) {
@@ -66,8 +88,8 @@ TEST(KuiperExactTest, StatisticAndLevel) {
 // changes neither the statistic nor its level.
 TEST(EcdfTests, SwappingTheSamplesChangesNothing) {
   const std::vector<std::vector<double>> samples = {
-      {1, 2, 3}, {4, 5, 6}, {2.5}, {0, 4, 8}, {3, 5, 7, 9}, {6, 8}, {5, 8, 9},
-      {1, 1, 2, 2, 3}, {2, 2, 2}, {-1.5, 0.25, 7, 3.5, 3.5, 10}};
+      {1, 2, 3}, {4, 5, 6}, {2.5},           {0, 4, 8}, {3, 5, 7, 9},
+      {6, 8},    {5, 8, 9}, {1, 1, 2, 2, 3}, {2, 2, 2}, {-1.5, 0.25, 7, 3.5, 3.5, 10}};
   using Test = double (*)(const double*, short, const double*, short, double*);
   for (Test test : {Test{&SmirnovExactTest}, Test{&KuiperExactTest}}) {
     for (const auto& a : samples) {

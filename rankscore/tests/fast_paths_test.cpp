@@ -24,12 +24,24 @@ std::vector<double> Generate(std::mt19937& gen, int n, bool nan) {
   std::vector<double> v(n);
   for (auto& e : v) {
     switch (kind(gen)) {
-      case 0: e = 0.0; break;
-      case 1: e = -0.0; break;
-      case 2: e = kInf; break;
-      case 3: e = -kInf; break;
-      case 4: e = nan ? kNaN : 0.25; break;
-      default: e = grid(gen) * 0.5; break;
+      case 0:
+        e = 0.0;
+        break;
+      case 1:
+        e = -0.0;
+        break;
+      case 2:
+        e = kInf;
+        break;
+      case 3:
+        e = -kInf;
+        break;
+      case 4:
+        e = nan ? kNaN : 0.25;
+        break;
+      default:
+        e = grid(gen) * 0.5;
+        break;
     }
   }
   return v;

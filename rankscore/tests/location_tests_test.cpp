@@ -1,9 +1,10 @@
+#include "rankscore/location_tests.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "rankscore/location_tests.hpp"
 #include "samples.hpp"
 #include "statsuite/rankscore.h"
 
@@ -58,7 +59,8 @@ TEST(WilcoxonTest, TieAndContinuityOptions) {
   WilcoxonTest(tx, 3, ty, 3, &pAny, -7, 0);
   WilcoxonTest(tx, 3, ty, 3, &pNone, 0, 0);
   const double e = 10.5, v = 3 * 0.0833333333 * 3;
-  EXPECT_NEAR(pTie, 0.5 + 0.5 * std::erf(4 / std::sqrt(v * (7 - 18.0 / 30)) / std::sqrt(2.0)), 1e-7);
+  EXPECT_NEAR(pTie, 0.5 + 0.5 * std::erf(4 / std::sqrt(v * (7 - 18.0 / 30)) / std::sqrt(2.0)),
+              1e-7);
   EXPECT_EQ(pAny, pTie);
   EXPECT_NEAR(pNone, 0.5 + 0.5 * std::erf((e - 6.5) / std::sqrt(v * 7) / std::sqrt(2.0)), 1e-7);
 }
@@ -85,7 +87,8 @@ TEST(WilcoxonTest, ZeroVarianceGuardAndEqualSums) {
     EXPECT_EQ(p, -1) << g.why << ": p is left unwritten";
   }
   double p = -1;
-  EXPECT_EQ(WilcoxonTest(same, 3, same, 2, &p, 0, 0), 6) << "without the tie correction ties are fine";
+  EXPECT_EQ(WilcoxonTest(same, 3, same, 2, &p, 0, 0), 6)
+      << "without the tie correction ties are fine";
 
   // Equal rank sums: W comes from x (m = nx = 2, E = 5); {1, 4} vs {2, 3}.
   const double x[] = {1, 4}, y[] = {2, 3};
@@ -111,7 +114,8 @@ TEST(MannWhitneyTest, LargerUAndTwoSidedLevel) {
     EXPECT_EQ(MannWhitneyTest(s.x.data(), s.nx(), s.y.data(), s.ny(), &p), c.u) << s.name;
     EXPECT_NEAR(p, c.p, 1e-7) << s.name;
     double q = -1;
-    EXPECT_EQ(MannWhitneyTest(s.y.data(), s.ny(), s.x.data(), s.nx(), &q), c.u) << s.name << " swapped";
+    EXPECT_EQ(MannWhitneyTest(s.y.data(), s.ny(), s.x.data(), s.nx(), &q), c.u)
+        << s.name << " swapped";
     EXPECT_EQ(q, p) << s.name << " swapped";
   }
 }
@@ -153,7 +157,8 @@ TEST(SavageTest, ScoresOfTheLargerSample) {
   for (const auto& c : cases) {
     const Samples& s = *c.s;
     double p = -1;
-    EXPECT_NEAR(SavageTest(s.x.data(), s.nx(), s.y.data(), s.ny(), &p), c.statistic, 1e-12) << s.name;
+    EXPECT_NEAR(SavageTest(s.x.data(), s.nx(), s.y.data(), s.ny(), &p), c.statistic, 1e-12)
+        << s.name;
     EXPECT_NEAR(p, c.p, 1e-7) << s.name;
     if (s.nx() != s.ny()) {
       double q = -1;
@@ -164,8 +169,8 @@ TEST(SavageTest, ScoresOfTheLargerSample) {
   }
   // Equal sizes score x: swapping gives the scores of the other sample.
   double p = -1;
-  EXPECT_NEAR(SavageTest(rankscore_test::kSeparated.y.data(), 3, rankscore_test::kSeparated.x.data(),
-                         3, &p),
+  EXPECT_NEAR(SavageTest(rankscore_test::kSeparated.y.data(), 3,
+                         rankscore_test::kSeparated.x.data(), 3, &p),
               6 - 1.15, 1e-12);
 }
 

@@ -1,10 +1,11 @@
+#include "rankscore/median_test.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "numcore/ranking.hpp"
-#include "rankscore/median_test.hpp"
 #include "statsuite/rankscore.h"
 
 namespace {
@@ -75,7 +76,10 @@ TEST(MedianTest, BranchesAndTable) {
   for (double v : Range(101, 109)) oddX.push_back(v);
   const Case cases[] = {
       {{1, 2, 3}, {4, 5, 6}, 8.0 / 3, 0.05, "N = 6 even, exact branch"},
-      {{1, 2, 3, 4, 5, 6, 20, 21}, {0, 30, 31, 32, 33, 34}, 2.625, 0.0512820512820513,
+      {{1, 2, 3, 4, 5, 6, 20, 21},
+       {0, 30, 31, 32, 33, 34},
+       2.625,
+       0.0512820512820513,
        "M = 13, table (2, 5, 6, 1), exact"},
       {Range(1, 16), Range(11, 26), 10.125, 0.00146271658668115,
        "16 and 16: chi-square tail, Yates statistic of (3, 13, 13, 3)"},

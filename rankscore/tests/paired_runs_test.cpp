@@ -17,23 +17,38 @@ struct SignedCase {
 
 TEST(WilcoxonSignedTest, StatisticAndLevel) {
   const SignedCase cases[] = {
-      {"all differences positive: ranks 1..3, z = 3/sqrt(3.5)", {5, 6, 7}, {1, 1, 1}, 1, 6,
+      {"all differences positive: ranks 1..3, z = 3/sqrt(3.5)",
+       {5, 6, 7},
+       {1, 1, 1},
+       1,
+       6,
        0.9455952849},
       {"three tied |d| = 2 with the correction: T = 24 lowers the variance",
-       {3, 4, 5, 6}, {1, 2, 3, 1}, 1, 10, 0.9706091393},
-      {"the same ties with the correction off", {3, 4, 5, 6}, {1, 2, 3, 1}, 0, 10,
-       0.9660554225},
+       {3, 4, 5, 6},
+       {1, 2, 3, 1},
+       1,
+       10,
+       0.9706091393},
+      {"the same ties with the correction off", {3, 4, 5, 6}, {1, 2, 3, 1}, 0, 10, 0.9660554225},
       {"a zero difference is ranked (rank 1) and counts as positive",
-       {1, 2, 3, 4}, {1, 4, 2, 4.5}, 1, 4, 0.6424996726},
+       {1, 2, 3, 4},
+       {1, 4, 2, 4.5},
+       1,
+       4,
+       0.6424996726},
       {"differences -1 and +1 sum to 0: p = 0.5, W+ = 1.5", {1, 3}, {2, 2}, 1, 1.5, 0.5},
-      {"x = y: every zero difference counts, W+ = n(n+1)/2, p = 0.5", {4, 2, 9, 1},
-       {4, 2, 9, 1}, 1, 10, 0.5},
+      {"x = y: every zero difference counts, W+ = n(n+1)/2, p = 0.5",
+       {4, 2, 9, 1},
+       {4, 2, 9, 1},
+       1,
+       10,
+       0.5},
       {"a single pair: variance 0.25", {2}, {1}, 1, 1, 0.8413447460},
   };
   for (const auto& c : cases) {
     double p = -1;
-    const double w = WilcoxonSignedTest(c.x.data(), static_cast<short>(c.x.size()), c.y.data(),
-                                        &p, c.tieCorrection);
+    const double w = WilcoxonSignedTest(c.x.data(), static_cast<short>(c.x.size()), c.y.data(), &p,
+                                        c.tieCorrection);
     EXPECT_DOUBLE_EQ(w, c.w) << c.why;
     EXPECT_NEAR(p, c.p, 1e-7) << c.why;
   }
@@ -70,7 +85,11 @@ TEST(WaldWolfowitz, RunsAndLevel) {
       {"continuity is tested against exactly 1", {1, 2}, {3, 4}, 2, 2, 0.8896643190},
       {"interleaved samples: R = 6, E = 4, V = 1.2", {1, 3, 5}, {2, 4, 6}, 0, 6, 0.9660554226},
       {"|R - E| < 0.5 with continuity clamps z at 0", {1}, {2, 3}, 1, 2, 0.5},
-      {"the order of the samples in the pool does not matter for R", {3, 1, 5}, {6, 2, 4}, 1, 6,
+      {"the order of the samples in the pool does not matter for R",
+       {3, 1, 5},
+       {6, 2, 4},
+       1,
+       6,
        0.9145482399},
       // Pool {2, 2, 1}: the selection sort moves the 1 to the front and leaves
       // the y value 2 ahead of the x value 2, so the labels are 2 2 1 (a

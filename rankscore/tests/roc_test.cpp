@@ -18,26 +18,68 @@ struct RocCase {
 
 TEST(ROC, CurveAreaAndError) {
   const RocCase cases[] = {
-      {"positives score higher: the forward pass", {3, 4}, {1, 2}, 0, {4, 3, 2, 1},
-       {0.5, 1, 1, 1}, {0, 0, 0.5, 1}, 1, 0},
-      {"positives score lower: the curve is taken the other way round", {1, 2}, {3, 4}, 1,
-       {4, 3, 2, 1}, {1, 1, 1, 0.5}, {1, 0.5, 0, 0}, 1, 0},
-      {"overlapping groups: area 0.75 after reversal", {1, 3}, {2, 4}, 1, {4, 3, 2, 1},
-       {1, 1, 0.5, 0.5}, {1, 0.5, 0.5, 0}, 0.75, 0.2762956},
-      {"a score tied across groups counts by value at both copies", {1, 2}, {2, 3}, 1,
-       {3, 2, 2, 1}, {1, 1, 1, 0.5}, {1, 0.5, 0.5, 0}, 0.875, 0.2077074},
-      {"an area of exactly 0.5 keeps the forward direction", {2}, {1, 3}, 0, {3, 2, 1},
-       {0, 1, 1}, {0.5, 0.5, 1}, 0.5, 0.4082483},
-      {"unequal groups, forward", {5, 7, 9}, {6}, 0, {9, 7, 6, 5}, {1.0 / 3, 2.0 / 3, 2.0 / 3, 1},
-       {0, 0, 1, 1}, 2.0 / 3, 1.0 / 3},
+      {"positives score higher: the forward pass",
+       {3, 4},
+       {1, 2},
+       0,
+       {4, 3, 2, 1},
+       {0.5, 1, 1, 1},
+       {0, 0, 0.5, 1},
+       1,
+       0},
+      {"positives score lower: the curve is taken the other way round",
+       {1, 2},
+       {3, 4},
+       1,
+       {4, 3, 2, 1},
+       {1, 1, 1, 0.5},
+       {1, 0.5, 0, 0},
+       1,
+       0},
+      {"overlapping groups: area 0.75 after reversal",
+       {1, 3},
+       {2, 4},
+       1,
+       {4, 3, 2, 1},
+       {1, 1, 0.5, 0.5},
+       {1, 0.5, 0.5, 0},
+       0.75,
+       0.2762956},
+      {"a score tied across groups counts by value at both copies",
+       {1, 2},
+       {2, 3},
+       1,
+       {3, 2, 2, 1},
+       {1, 1, 1, 0.5},
+       {1, 0.5, 0.5, 0},
+       0.875,
+       0.2077074},
+      {"an area of exactly 0.5 keeps the forward direction",
+       {2},
+       {1, 3},
+       0,
+       {3, 2, 1},
+       {0, 1, 1},
+       {0.5, 0.5, 1},
+       0.5,
+       0.4082483},
+      {"unequal groups, forward",
+       {5, 7, 9},
+       {6},
+       0,
+       {9, 7, 6, 5},
+       {1.0 / 3, 2.0 / 3, 2.0 / 3, 1},
+       {0, 0, 1, 1},
+       2.0 / 3,
+       1.0 / 3},
   };
   for (const auto& c : cases) {
     const std::size_t n = c.x.size() + c.y.size();
     std::vector<double> tpr(n, -1), fpr(n, -1), thr(n, -1);
     double auc = -1, se = -1;
-    const short flag = ROC(c.x.data(), static_cast<short>(c.x.size()), c.y.data(),
-                           static_cast<short>(c.y.size()), tpr.data(), fpr.data(), thr.data(),
-                           &auc, &se);
+    const short flag =
+        ROC(c.x.data(), static_cast<short>(c.x.size()), c.y.data(), static_cast<short>(c.y.size()),
+            tpr.data(), fpr.data(), thr.data(), &auc, &se);
     EXPECT_EQ(flag, c.flag) << c.why;
     EXPECT_EQ(thr, c.thresholds) << c.why;
     for (std::size_t j = 0; j < n; ++j) {
@@ -60,9 +102,9 @@ TEST(ROC, CurveIsMonotoneAndReachesTheCorner) {
     const std::size_t n = x.size() + y.size();
     std::vector<double> tpr(n), fpr(n), thr(n);
     double auc = 0, se = 0;
-    const short flag = ROC(x.data(), static_cast<short>(x.size()), y.data(),
-                           static_cast<short>(y.size()), tpr.data(), fpr.data(), thr.data(),
-                           &auc, &se);
+    const short flag =
+        ROC(x.data(), static_cast<short>(x.size()), y.data(), static_cast<short>(y.size()),
+            tpr.data(), fpr.data(), thr.data(), &auc, &se);
     for (std::size_t j = 0; j + 1 < n; ++j) {
       EXPECT_GE(thr[j], thr[j + 1]);
       // Forward the shares grow as the threshold falls; reversed they shrink.

@@ -1,9 +1,10 @@
+#include "rankscore/scale_tests.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "rankscore/scale_tests.hpp"
 #include "samples.hpp"
 #include "statsuite/rankscore.h"
 
@@ -22,7 +23,10 @@ TEST(AnsariBradleyScores, RiseToTheMiddleAndAverageTies) {
       {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 3, 2, 1}, 0, "even N, no ties: Q reported as 0"},
       {{1, 2, 3, 4, 5}, {1, 2, 3, 2, 1}, 0, "odd N: single middle score"},
       {{1, 1, 2, 3, 4, 5}, {1.5, 1.5, 3, 3, 2, 1}, 27.5, "tie at the low end"},
-      {{1, 2, 3, 3, 4, 5}, {1, 2, 3, 3, 2, 1}, 28, "tie across the middle keeps 3 and still counts"},
+      {{1, 2, 3, 3, 4, 5},
+       {1, 2, 3, 3, 2, 1},
+       28,
+       "tie across the middle keeps 3 and still counts"},
       {{1, 2, 2, 3, 4}, {1, 2.5, 2.5, 2, 1}, 18.5, "odd N, tie meeting the middle"},
   };
   for (const auto& c : cases) {

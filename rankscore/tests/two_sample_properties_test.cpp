@@ -23,16 +23,14 @@ struct Named {
 // Every two-sample export, the flagged ones with their options on.
 const std::vector<Named>& AllTests() {
   static const std::vector<Named> tests = {
-      {"Wilcoxon", [](auto x, short nx, auto y, short ny, double* p) {
-         return WilcoxonTest(x, nx, y, ny, p, 1, 1);
-       }},
+      {"Wilcoxon", [](auto x, short nx, auto y, short ny,
+                      double* p) { return WilcoxonTest(x, nx, y, ny, p, 1, 1); }},
       {"MannWhitney", MannWhitneyTest},
       {"VanDerWaerden", VanDerWaerdenTest},
       {"Savage", SavageTest},
       {"Median", MedianTest},
-      {"AnsariBradley", [](auto x, short nx, auto y, short ny, double* p) {
-         return AnsariBradleyTest(x, nx, y, ny, p, 1);
-       }},
+      {"AnsariBradley", [](auto x, short nx, auto y, short ny,
+                           double* p) { return AnsariBradleyTest(x, nx, y, ny, p, 1); }},
       {"Klotz", KlotzTest},
       {"Conover", ConoverTest},
       {"SiegelTukey", SiegelTukeyTest},
@@ -70,7 +68,8 @@ TEST(TwoSampleRankTests, StrictlyIncreasingTransformChangesNothing) {
         for (double v : s->x) fx.push_back(f(v));
         for (double v : s->y) fy.push_back(f(v));
         double q = -1;
-        EXPECT_EQ(t.run(fx.data(), s->nx(), fy.data(), s->ny(), &q), stat) << t.name << " " << s->name;
+        EXPECT_EQ(t.run(fx.data(), s->nx(), fy.data(), s->ny(), &q), stat)
+            << t.name << " " << s->name;
         EXPECT_EQ(q, p) << t.name << " " << s->name;
       }
     }
@@ -122,9 +121,13 @@ TEST(TwoSampleRankTests, ZeroVarianceKeepsStatisticAndGivesNaNLevel) {
     RankTest run;
     const char* why;
   } cases[] = {
-      {{1}, {2}, 1, [](auto x, short nx, auto y, short ny, double* p) {
+      {{1},
+       {2},
+       1,
+       [](auto x, short nx, auto y, short ny, double* p) {
          return AnsariBradleyTest(x, nx, y, ny, p, 1);
-       }, "Ansari-Bradley, N = 2 without ties"},
+       },
+       "Ansari-Bradley, N = 2 without ties"},
       {{2, 2}, {5, 5}, 12.5, ConoverTest, "Conover, every deviation zero"},
   };
   for (const auto& c : cases) {

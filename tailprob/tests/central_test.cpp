@@ -34,7 +34,8 @@ TEST(InverseChiSquareDistribution, Table) {
       {2.5, 0.5, 1.873847768, 1e-6, "median, fractional df"},
       {7, 0.999, 0.598493752, 1e-6, "lower end: upper tail 0.999"},
   };
-  for (const auto& c : cases) EXPECT_NEAR(InverseChiSquareDistribution(c.a, c.b), c.want, c.tol) << c.why;
+  for (const auto& c : cases)
+    EXPECT_NEAR(InverseChiSquareDistribution(c.a, c.b), c.want, c.tol) << c.why;
 }
 
 TEST(InverseChiSquareDistribution, InvertsTheUpperTailInThirtySevenSteps) {
@@ -50,7 +51,9 @@ TEST(InverseChiSquareDistributionNC, ZeroNonCentralityIsTheCentralQuantile) {
   for (double df : {1.0, 4.0, 10.0})
     for (double p : {0.5, 0.05, 0.01}) {
       const double central = InverseChiSquareDistribution(df, p);
-      EXPECT_NEAR(InverseChiSquareDistributionNC(df, 0, p), central, 4 * (std::nextafter(central, kInf) - central)) << df << " " << p;
+      EXPECT_NEAR(InverseChiSquareDistributionNC(df, 0, p), central,
+                  4 * (std::nextafter(central, kInf) - central))
+          << df << " " << p;
     }
 }
 
@@ -67,7 +70,8 @@ TEST(ChiSquareDistributionNC, Table) {
       {4, 2, 1e7, 0.0, 0.0, "beyond every quantile: tail 0, not the plain search's 1"},
       {4, 2, kInf, 0.0, 0.0, "infinite x"},
   };
-  for (const auto& c : cases) EXPECT_NEAR(ChiSquareDistributionNC(c.df, c.nc, c.x), c.want, c.tol) << c.why;
+  for (const auto& c : cases)
+    EXPECT_NEAR(ChiSquareDistributionNC(c.df, c.nc, c.x), c.want, c.tol) << c.why;
 }
 
 TEST(ChiSquareDistributionNC, InvertsTheQuantileInTwentySteps) {
@@ -114,7 +118,8 @@ TEST(GammaDistribution, Table) {
   };
   for (const auto& c : cases)
     EXPECT_NEAR(GammaDistribution(c.x, c.shape, c.scale, c.shift), c.want, c.tol) << c.why;
-  EXPECT_EQ(GammaDistribution(7, 2, 3, 0), numcore::IncompleteGamma(2, 7.0 / 3)) << "exactly the core routine";
+  EXPECT_EQ(GammaDistribution(7, 2, 3, 0), numcore::IncompleteGamma(2, 7.0 / 3))
+      << "exactly the core routine";
 }
 
 TEST(FDistribution, ManyDegreesOfFreedomOnBothSides) {
@@ -176,9 +181,11 @@ TEST(CoreInverses, SearchesRunTheirFixedSteps) {
     EXPECT_TRUE(IsLastMidpointOf(InverseNormalDistribution(p) + 9, 18.0, 25)) << "normal at " << p;
   for (double df : {1.0, 7.5, 40.0})
     for (double p : {0.6, 0.975})
-      EXPECT_TRUE(IsLastMidpointOf(InverseTDistribution(df, p), 10000.0, 34)) << df << " df at " << p;
+      EXPECT_TRUE(IsLastMidpointOf(InverseTDistribution(df, p), 10000.0, 34))
+          << df << " df at " << p;
   for (double t : {0.4, 2.0})
-    EXPECT_TRUE(IsLastMidpointOf((1 - PagurovaDistribution(5, 20, 0.8, t)) * 2, 1.0, 20)) << "Pagurova at " << t;
+    EXPECT_TRUE(IsLastMidpointOf((1 - PagurovaDistribution(5, 20, 0.8, t)) * 2, 1.0, 20))
+        << "Pagurova at " << t;
 }
 
 TEST(CoreInverses, LevelsTheyDoNotServeStayInTheBracket) {

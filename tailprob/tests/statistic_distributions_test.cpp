@@ -57,16 +57,19 @@ TEST(InverseSerialDistribution, Table) {
       {2000, 1, 2, 2.0 / 2001, 1e-12, "one item of the second kind: two runs at an end"},
       {2000, 1, 2001, 1.0, 1e-11, "C(1999, 999) alone overflows; its partner factor is 0"},
       {5000, 6000, 5500, 0.806298749036, 1e-8, "large samples"},
-      {16000, 16000, 32767, 1.0, 1e-8, "largest sizes, r beyond every run count (logs of 9600-digit counts)"},
+      {16000, 16000, 32767, 1.0, 1e-8,
+       "largest sizes, r beyond every run count (logs of 9600-digit counts)"},
   };
-  for (const auto& c : cases) EXPECT_NEAR(InverseSerialDistribution(c.n1, c.n2, c.r), c.want, c.tol) << c.why;
+  for (const auto& c : cases)
+    EXPECT_NEAR(InverseSerialDistribution(c.n1, c.n2, c.r), c.want, c.tol) << c.why;
 }
 
 TEST(InverseSerialDistribution, IdenticalToTheLiteralSumWhereThatIsFinite) {
   for (short n1 : {1, 2, 5, 13, 40, 300})
     for (short n2 : {1, 3, 8, 40, 250})
       for (short r = 0; r <= n1 + n2 + 2; r += (n1 + n2 > 50 ? 37 : 1))
-        EXPECT_EQ(InverseSerialDistribution(n1, n2, r), LiteralRuns(n1, n2, r)) << n1 << " " << n2 << " " << r;
+        EXPECT_EQ(InverseSerialDistribution(n1, n2, r), LiteralRuns(n1, n2, r))
+            << n1 << " " << n2 << " " << r;
 }
 
 TEST(InverseSerialDistribution, SizesOutsideTheLimitsGiveNaN) {
@@ -126,7 +129,8 @@ TEST(DunnDistribution, Table) {
       {3.0, 10, 0.121490823, 2e-6, "ten groups"},
       {1.0, 2, 0.317310508, 2e-6, "a large level"},
       {4.5, 2, 0.000006795, 2e-8, "a small level near the lower end"},
-      {6.0, 3, 1e-6, 0.0, "beyond the smallest level: the lower end, not the plain search's 0.999999"},
+      {6.0, 3, 1e-6, 0.0,
+       "beyond the smallest level: the lower end, not the plain search's 0.999999"},
       {kInf, 3, 1e-6, 0.0, "infinite z"},
   };
   for (const auto& c : cases) EXPECT_NEAR(DunnDistribution(c.z, c.k), c.want, c.tol) << c.why;
@@ -155,8 +159,10 @@ TEST(DunnDistribution, ArgumentsOutsideTheLimitsGiveNaN) {
 }
 
 TEST(CoreExports, SameAsTheCoreRoutines) {
-  EXPECT_EQ(PagurovaDistribution(5, 20, 0.8, 2.0), numcore::PagurovaDistributionFunction(5, 20, 0.8, 2.0));
-  EXPECT_EQ(InversePagurovaDistribution(5, 20, 0.8, 0.975), numcore::PagurovaQuantile(5, 20, 0.8, 0.975));
+  EXPECT_EQ(PagurovaDistribution(5, 20, 0.8, 2.0),
+            numcore::PagurovaDistributionFunction(5, 20, 0.8, 2.0));
+  EXPECT_EQ(InversePagurovaDistribution(5, 20, 0.8, 0.975),
+            numcore::PagurovaQuantile(5, 20, 0.8, 0.975));
   EXPECT_NEAR(InversePagurovaDistribution(5, 20, 0.8, 0.975), 2.386032, 5e-7);
   EXPECT_NEAR(LambdaDistribution(1.36), 0.9505, 5e-5);
   EXPECT_EQ(LambdaDistribution(0.0), 0.0);
@@ -179,7 +185,8 @@ TEST(CoreExports, PagurovaArgumentsWithoutMeaningGiveNaN) {
       {InversePagurovaDistribution(5, 10, 0.5, 1.2), "level above 1"},
   };
   for (const auto& c : cases) EXPECT_TRUE(std::isnan(c.value)) << c.why << ": " << c.value;
-  EXPECT_DOUBLE_EQ(PagurovaDistribution(5, 10, 0.0, 2), numcore::PagurovaDistributionFunction(5, 10, 0.0, 2))
+  EXPECT_DOUBLE_EQ(PagurovaDistribution(5, 10, 0.0, 2),
+                   numcore::PagurovaDistributionFunction(5, 10, 0.0, 2))
       << "the ends of the share are inside";
 }
 

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace battery {
@@ -82,12 +82,11 @@ const std::vector<Entry>& Entries();
 
 // BATTERY(lib, Export) { auto f = FN(Export); out.Add(f(...)); }
 // defines the battery call of one export; `lib` and `out` are in scope.
-#define BATTERY(library, fn)                                                          \
+#define BATTERY(library, fn)                                                             \
   static void BATTERY_CAT(battery_call_, fn)(const battery::Library&, battery::Output&); \
-  static const bool BATTERY_CAT(battery_registered_, fn) =                            \
-      battery::Register(#library, #fn, &BATTERY_CAT(battery_call_, fn));              \
-  static void BATTERY_CAT(battery_call_, fn)(const battery::Library& lib,             \
-                                             battery::Output& out)
+  static const bool BATTERY_CAT(battery_registered_, fn) =                               \
+      battery::Register(#library, #fn, &BATTERY_CAT(battery_call_, fn));                 \
+  static void BATTERY_CAT(battery_call_, fn)(const battery::Library& lib, battery::Output& out)
 
 // The export `fn` of the library in scope, typed as its declaration.
 #define FN(fn) lib.Get(#fn, decltype(&fn){})

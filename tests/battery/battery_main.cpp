@@ -21,7 +21,6 @@
 #include "battery.hpp"
 #include "export_list.hpp"
 
-
 namespace {
 
 std::uint64_t Fnv1a(std::uint64_t h, const std::vector<unsigned char>& bytes) {
@@ -102,8 +101,8 @@ int main(int argc, char** argv) {
       it->second = Fnv1a(it->second, reference[i]);
       all = Fnv1a(all, reference[i]);
     }
-    for (const auto& [lib, h] : per_lib) std::printf("%-10s %016llx\n", lib.c_str(),
-                                                      static_cast<unsigned long long>(h));
+    for (const auto& [lib, h] : per_lib)
+      std::printf("%-10s %016llx\n", lib.c_str(), static_cast<unsigned long long>(h));
     std::printf("%-10s %016llx (%zu calls)\n", "all", static_cast<unsigned long long>(all),
                 calls.size());
     return 0;
@@ -130,7 +129,7 @@ int main(int argc, char** argv) {
     });
   }
   for (auto& th : pool) th.join();
-  std::printf("%zu calls x %d threads x %d rounds: %d mismatches\n", calls.size(), threads,
-              rounds, mismatches.load());
+  std::printf("%zu calls x %d threads x %d rounds: %d mismatches\n", calls.size(), threads, rounds,
+              mismatches.load());
   return mismatches == 0 ? 0 : 1;
 }

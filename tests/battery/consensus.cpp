@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/consensus.h"
+
+#include "battery.hpp"
 
 namespace {
 // Five objects ranked by three experts (one column per expert), with ties.

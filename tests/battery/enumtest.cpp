@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/enumtest.h"
+
+#include "battery.hpp"
 
 namespace {
 const double kX[] = {1.8, 2.4, 2.9, 3.1, 2.4};

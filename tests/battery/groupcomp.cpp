@@ -1,11 +1,12 @@
-#include "battery.hpp"
 #include "statsuite/groupcomp.h"
+
+#include "battery.hpp"
 
 namespace {
 // Three groups of sizes 5, 4, 6, stored group after group, with ties
 // within and between groups.
-const double kGrouped[] = {4.2, 5.1, 3.9, 4.2, 5.6,        //
-                           6.3, 5.8, 7.0, 6.1,             //
+const double kGrouped[] = {4.2, 5.1, 3.9, 4.2, 5.6,  //
+                           6.3, 5.8, 7.0, 6.1,       //
                            5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
 const short kSizes[] = {5, 4, 6};
 // Balanced: 3 groups of 5; also read as a 5 x 3 two-way table by columns.
@@ -35,9 +36,7 @@ BATTERY(groupcomp, MANOVA) {
   out.Add(fr);
 }
 BATTERY(groupcomp, KruskalWallis) { out.Add(FN(KruskalWallis)(kGrouped, kSizes, 3)); }
-BATTERY(groupcomp, JonckheereTerpstra) {
-  out.Add(FN(JonckheereTerpstra)(kGrouped, kSizes, 3));
-}
+BATTERY(groupcomp, JonckheereTerpstra) { out.Add(FN(JonckheereTerpstra)(kGrouped, kSizes, 3)); }
 BATTERY(groupcomp, Friedman) {
   out.Add(FN(Friedman)(kBalanced, 5, 3));
   out.Add(FN(Friedman)(kBinary, 6, 4));

@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/latent.h"
+
+#include "battery.hpp"
 
 namespace {
 // A 4 x 4 correlation matrix with two clear factors, by columns.

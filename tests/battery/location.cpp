@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/location.h"
+
+#include "battery.hpp"
 
 namespace {
 // Twelve values with a tie (2.4 twice) and an outlier.

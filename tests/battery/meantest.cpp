@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/meantest.h"
+
+#include "battery.hpp"
 
 namespace {
 // Two samples of unequal sizes and spreads, with ties inside and between.

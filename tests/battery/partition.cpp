@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/partition.h"
+
+#include "battery.hpp"
 
 namespace {
 // 8 objects x 3 variables by columns: two loose groups, a tie of objects

@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/rankscore.h"
+
+#include "battery.hpp"
 
 namespace {
 // Two samples with ties inside each and across them (2.5, 3.1, 4.0).
@@ -11,7 +12,7 @@ const double kPaired[] = {2.9, 3.0, 4.0, 5.1, 6.9, 7.0, 6.3, 8.4, 2.2};
 // Twenty per sample, so the median test takes its large-sample branch.
 const double kBigX[] = {0.3, 1.1, 1.4, 2.0, 2.2, 2.9, 3.3, 3.6, 4.1, 4.4,
                         4.9, 5.2, 5.8, 6.0, 6.7, 7.1, 7.5, 8.2, 8.8, 9.9};
-const double kBigY[] = {1.0, 1.9, 2.4, 3.0, 3.7, 4.5, 5.0, 5.5, 6.2, 6.9,
+const double kBigY[] = {1.0, 1.9, 2.4, 3.0, 3.7, 4.5, 5.0, 5.5,  6.2,  6.9,
                         7.3, 7.8, 8.1, 8.6, 9.0, 9.3, 9.7, 10.4, 11.0, 12.5};
 
 template <class F>

@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/tailprob.h"
+
+#include "battery.hpp"
 
 BATTERY(tailprob, NormalDistribution) {
   auto f = FN(NormalDistribution);

@@ -1,5 +1,6 @@
-#include "battery.hpp"
 #include "statsuite/trendfit.h"
+
+#include "battery.hpp"
 
 namespace {
 // 6 observations of 3 variables, by columns, full rank.

@@ -1,7 +1,7 @@
 /* Links libtailprob at build time and prints two worked values. */
 #include <math.h>
-#include <stdio.h>
 #include <statsuite/tailprob.h>
+#include <stdio.h>
 
 int main(void) {
   double phi = NormalDistribution(1.96);

@@ -1,14 +1,14 @@
 // Links libtailprob and librankscore at build time from C++ (through the
 // umbrella target or pkg-config file), checks a worked value of each, and
 // checks that statsuite/version.h agrees with the version of the package.
+#include <statsuite/rankscore.h>
+#include <statsuite/tailprob.h>
+#include <statsuite/version.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include <statsuite/rankscore.h>
-#include <statsuite/tailprob.h>
-#include <statsuite/version.h>
 
 int main() {
   int failures = 0;
@@ -26,8 +26,8 @@ int main() {
                             std::to_string(STATSUITE_VERSION_PATCH);
   std::printf("statsuite/version.h: %s (%d)\n", STATSUITE_VERSION_STRING, STATSUITE_VERSION);
   if (parts != STATSUITE_VERSION_STRING) ++failures;
-  if (STATSUITE_VERSION != STATSUITE_VERSION_MAJOR * 10000 + STATSUITE_VERSION_MINOR * 100 +
-                              STATSUITE_VERSION_PATCH)
+  if (STATSUITE_VERSION !=
+      STATSUITE_VERSION_MAJOR * 10000 + STATSUITE_VERSION_MINOR * 100 + STATSUITE_VERSION_PATCH)
     ++failures;
 #ifdef PACKAGE_VERSION_STRING
   if (std::strcmp(PACKAGE_VERSION_STRING, STATSUITE_VERSION_STRING) != 0) {

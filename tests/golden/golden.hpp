@@ -126,5 +126,4 @@ const std::vector<Entry>& Entries();
   static void GOLDEN_CAT(golden_call_, fn)(const battery::Library&, golden::Recorder&); \
   static const bool GOLDEN_CAT(golden_registered_, fn) =                                \
       golden::Register(#library, #fn, &GOLDEN_CAT(golden_call_, fn));                   \
-  static void GOLDEN_CAT(golden_call_, fn)(const battery::Library& lib,                 \
-                                           golden::Recorder& g)
+  static void GOLDEN_CAT(golden_call_, fn)(const battery::Library& lib, golden::Recorder& g)

@@ -107,8 +107,7 @@ bool ReadTable(const std::string& path, std::map<Key, Value>& table) {
 
 int main(int argc, char** argv) {
   if (argc < 6) {
-    std::fprintf(stderr, "usage: %s LIBDIR SRCDIR (--check | --write) TABLEDIR LIB...\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s LIBDIR SRCDIR (--check | --write) TABLEDIR LIB...\n", argv[0]);
     return 2;
   }
   const std::string libdir = argv[1], srcdir = argv[2], mode = argv[3], tabledir = argv[4];
@@ -147,8 +146,8 @@ int main(int argc, char** argv) {
       long index = 0;
       for (const auto& v : out.Values()) {
         const size_t tab = v.find('\t');
-        lines.push_back({e.name, "battery call", "value", index++, v.substr(0, tab),
-                         v.substr(tab + 1)});
+        lines.push_back(
+            {e.name, "battery call", "value", index++, v.substr(0, tab), v.substr(tab + 1)});
       }
     }
     for (const auto& e : golden::Entries()) {
@@ -167,7 +166,8 @@ int main(int argc, char** argv) {
     const std::string header = host::HeaderPath(srcdir, lib);
     const auto names = host::ExportNames(header);
     if (names.empty()) {
-      std::fprintf(stderr, "golden: %s: no functions declared in %s\n", lib.c_str(), header.c_str());
+      std::fprintf(stderr, "golden: %s: no functions declared in %s\n", lib.c_str(),
+                   header.c_str());
       ++problems;
     }
     for (const auto& name : names) {
@@ -248,8 +248,9 @@ int main(int argc, char** argv) {
   if (problems) {
     std::printf("golden: %d differences; exports affected:", problems);
     for (const auto& e : changed_exports) std::printf(" %s", e.c_str());
-    std::printf("\n(if the change is intended, run tests/golden/regenerate.sh and say in the "
-                "commit message which outputs moved and why)\n");
+    std::printf(
+        "\n(if the change is intended, run tests/golden/regenerate.sh and say in the "
+        "commit message which outputs moved and why)\n");
     return 1;
   }
   std::printf("golden: %ld outputs of %ld cases match the table\n", outputs, cases_checked);

@@ -32,9 +32,7 @@ inline std::string WithoutComments(const std::string& text) {
   return out;
 }
 
-inline bool IsWordChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+inline bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The names of the functions declared in the header at `header_path`, in
 // header order (an empty list when the file cannot be read).
@@ -50,7 +48,10 @@ inline std::vector<std::string> ExportNames(const std::string& header_path) {
   };
   size_t i = 0;
   while (i < code.size()) {
-    if (!IsWordChar(code[i])) { ++i; continue; }
+    if (!IsWordChar(code[i])) {
+      ++i;
+      continue;
+    }
     size_t e = i;
     while (e < code.size() && IsWordChar(code[e])) ++e;
     const std::string word = code.substr(i, e - i);

@@ -2,8 +2,9 @@
 // quadratic: vectors are driven up to 2000 values (the one-pass
 // coefficients at 32767).  Matrix orders are driven up to 20, with the
 // stated limit 181 and one beyond it, 182.
-#include "robust.hpp"
 #include "statsuite/assoc.h"
+
+#include "robust.hpp"
 
 namespace {
 using robust::kClosedForm;
@@ -94,6 +95,6 @@ ROBUST(assoc, CanonicalCorrelationAnalysis, kIterative) {
   const long qq = q > 0 ? q : 0, pp = p > 0 ? p : 0;
   auto r = robust::Buffer(qq), B = robust::Buffer(qq * qq), A = robust::Buffer(pp * qq);
   auto chi2 = robust::Buffer(qq), df = robust::Buffer(qq);
-  FN(CanonicalCorrelationAnalysis)(X.data(), Y.data(), p, q, n, g.Short(6), r.data(), B.data(),
-                                   A.data(), chi2.data(), df.data());
+  FN(CanonicalCorrelationAnalysis)
+  (X.data(), Y.data(), p, q, n, g.Short(6), r.data(), B.data(), A.data(), chi2.data(), df.data());
 }

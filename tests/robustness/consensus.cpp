@@ -1,13 +1,13 @@
 // Generated calls of the rank aggregation and Thurstone scaling.  Size
 // caps: the Kemeny mean visits all m! rankings and is driven up to m = 9;
 // the Kemeny median compares every pair of columns (k^2 m^2 in its
-// scratch-free fallback), driven up to 60; the Jacobi decompositions of Thurstone search all pairs for every
-// rotation (up to 64 max(m, n)^4 steps at the rotation limit), driven up to
-// 40 by 40.
+// scratch-free fallback), driven up to 60; the Jacobi decompositions of Thurstone search all pairs
+// for every rotation (up to 64 max(m, n)^4 steps at the rotation limit), driven up to 40 by 40.
+#include "statsuite/consensus.h"
+
 #include <cmath>
 
 #include "robust.hpp"
-#include "statsuite/consensus.h"
 
 namespace {
 using robust::kExhaustive;

@@ -65,11 +65,16 @@ int main(int argc, char** argv) {
   std::vector<std::string> libs;
   for (int i = 3; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
-    else if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--only" && i + 1 < argc) only = argv[++i];
-    else if (a == "--verbose") verbose = true;
-    else libs.push_back(a);
+    if (a == "--rounds" && i + 1 < argc)
+      rounds = std::atoi(argv[++i]);
+    else if (a == "--seed" && i + 1 < argc)
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--only" && i + 1 < argc)
+      only = argv[++i];
+    else if (a == "--verbose")
+      verbose = true;
+    else
+      libs.push_back(a);
   }
 
   int failures = 0;

@@ -4,8 +4,9 @@
 // ones serve n <= 16 and are driven to 17 and 32767 (rejected); Barnard's
 // test is driven with cells up to 30 (plus huge and non-finite cells,
 // rejected).
-#include "robust.hpp"
 #include "statsuite/enumtest.h"
+
+#include "robust.hpp"
 
 namespace {
 using robust::kClosedForm;

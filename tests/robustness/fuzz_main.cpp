@@ -1,7 +1,8 @@
 // libFuzzer entry point of one library (FUZZ_LIBRARY), built with the
 // library's objects linked in: the first input byte picks one of the
 // library's generated cases (the fixed ones draw nothing), the remaining
-// bytes drive the Gen that draws its sizes and values.  The exports are looked up in the executable itself.
+// bytes drive the Gen that draws its sizes and values.  The exports are looked up in the executable
+// itself.
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -16,8 +17,7 @@ const std::vector<const robust::Entry*>& Cases() {
   static const std::vector<const robust::Entry*> cases = [] {
     std::vector<const robust::Entry*> v;
     for (const auto& e : robust::Entries())
-      if (std::string(e.lib) == FUZZ_LIBRARY && std::string(e.tag) == "random")
-        v.push_back(&e);
+      if (std::string(e.lib) == FUZZ_LIBRARY && std::string(e.tag) == "random") v.push_back(&e);
     return v;
   }();
   return cases;

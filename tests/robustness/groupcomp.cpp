@@ -3,8 +3,9 @@
 // quadratic, so pools are driven up to a few thousand values, plus single
 // groups at the 32767 limit, which overflow the pool when combined and
 // must be rejected.
-#include "robust.hpp"
 #include "statsuite/groupcomp.h"
+
+#include "robust.hpp"
 
 namespace {
 using robust::kIterative;
@@ -62,10 +63,10 @@ TwoMatrices MakeMatrices(robust::Gen& g) {
 }
 }  // namespace
 
-#define GROUPED(Name)                                         \
-  ROBUST(groupcomp, Name, kSorting) {                         \
-    const Grouped s = MakeGrouped(g);                         \
-    FN(Name)(s.x.data(), s.sizes.data(), s.k);                \
+#define GROUPED(Name)                          \
+  ROBUST(groupcomp, Name, kSorting) {          \
+    const Grouped s = MakeGrouped(g);          \
+    FN(Name)(s.x.data(), s.sizes.data(), s.k); \
   }
 GROUPED(ANOVA)
 GROUPED(Bartlett)
@@ -73,10 +74,10 @@ GROUPED(Levene)
 GROUPED(KruskalWallis)
 GROUPED(JonckheereTerpstra)
 
-#define TABLE(Name)                                           \
-  ROBUST(groupcomp, Name, kSorting) {                         \
-    const Table t = MakeTable(g);                             \
-    FN(Name)(t.x.data(), t.a, t.b);                           \
+#define TABLE(Name)                   \
+  ROBUST(groupcomp, Name, kSorting) { \
+    const Table t = MakeTable(g);     \
+    FN(Name)(t.x.data(), t.a, t.b);   \
   }
 TABLE(CochraneG)
 TABLE(Friedman)
@@ -123,10 +124,10 @@ ROBUST(groupcomp, Duncan, kSorting) {
   FN(Duncan)(s.x.data(), s.sizes.data(), s.k, out.data(), steps.data());
 }
 
-#define MULTIVARIATE(Name)                                        \
-  ROBUST(groupcomp, Name, kIterative) {                           \
-    const TwoMatrices m = MakeMatrices(g);                        \
-    FN(Name)(m.X1.data(), m.X2.data(), m.n1, m.n2, m.p);          \
+#define MULTIVARIATE(Name)                               \
+  ROBUST(groupcomp, Name, kIterative) {                  \
+    const TwoMatrices m = MakeMatrices(g);               \
+    FN(Name)(m.X1.data(), m.X2.data(), m.n1, m.n2, m.p); \
   }
 MULTIVARIATE(Kullback)
 MULTIVARIATE(Hotelling)

@@ -4,8 +4,9 @@
 // maximum-likelihood iteration (up to 100000 steps at these orders, each
 // with a decomposition) up to 8; both also at 182 and 32767, beyond the 32767
 // element limit, which must be rejected before anything is read.
-#include "robust.hpp"
 #include "statsuite/latent.h"
+
+#include "robust.hpp"
 
 namespace {
 using robust::kIterative;

@@ -4,8 +4,9 @@
 // n^3: ClassesOptimal is driven up to n = 300, ShimazakiShinomoto up to
 // 600.  The medians and quartiles sort one copy and are driven at the 32767
 // limit; the medoid's pair sums are quadratic, driven up to 2000.
-#include "robust.hpp"
 #include "statsuite/location.h"
+
+#include "robust.hpp"
 
 using robust::kSorting;
 

@@ -1,7 +1,8 @@
 // Generated calls of the mean tests: one pass over each sample, driven at
 // the 32767 limit.
-#include "robust.hpp"
 #include "statsuite/meantest.h"
+
+#include "robust.hpp"
 
 namespace {
 using robust::kClosedForm;

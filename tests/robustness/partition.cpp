@@ -2,8 +2,9 @@
 // codes outside the list.  Size caps: the agglomerations search all pairs
 // at every step (m^3 p) and k-means may run 10000 passes of m K p, so
 // objects are driven up to 60 (200 for Ward) and variables up to 8.
-#include "robust.hpp"
 #include "statsuite/partition.h"
+
+#include "robust.hpp"
 
 namespace {
 using robust::kIterative;

@@ -1,8 +1,9 @@
 // Generated calls of the rank tests, tables and ROC.  The pooled sorts are
 // quadratic: samples are driven up to 1500 values each, and at 32767,
 // where every test but the runs test must reject the pool before sorting.
-#include "robust.hpp"
 #include "statsuite/rankscore.h"
+
+#include "robust.hpp"
 
 namespace {
 using robust::kClosedForm;

@@ -14,8 +14,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
@@ -60,13 +60,17 @@ class Gen {
   // it must reject without touching memory it was not given).
   int Count(int cap, std::initializer_list<int> limits = {}) {
     switch (Below(10)) {
-      case 0: return Pick({-32768, -7, -1, 0});
-      case 1: return Pick({0, 1, 2, 3});
+      case 0:
+        return Pick({-32768, -7, -1, 0});
+      case 1:
+        return Pick({0, 1, 2, 3});
       case 2:
         if (limits.size()) return limits.begin()[Below(static_cast<int>(limits.size()))];
         return cap;
-      case 3: return cap;
-      default: return Below(std::min(cap, 40) + 1);
+      case 3:
+        return cap;
+      default:
+        return Below(std::min(cap, 40) + 1);
     }
   }
   short Short(int cap, std::initializer_list<int> limits = {}) {
@@ -76,14 +80,18 @@ class Gen {
   // One scalar from the whole double line, edges included.
   double Special() {
     constexpr double inf = std::numeric_limits<double>::infinity();
-    return Pick({std::nan(""), inf, -inf, 0.0, -0.0, 1.0, -1.0, 0.5, 1e308, -1e308, 1e-308,
-                 5e-324, -5e-324, 1e154, 1e-154, 32767.0, 32768.0, -32769.0, 2.5, 1e16});
+    return Pick({std::nan(""), inf,     -inf,    0.0,      -0.0,   1.0,     -1.0,
+                 0.5,          1e308,   -1e308,  1e-308,   5e-324, -5e-324, 1e154,
+                 1e-154,       32767.0, 32768.0, -32769.0, 2.5,    1e16});
   }
   double Scalar() {
     switch (Below(4)) {
-      case 0: return Special();
-      case 1: return Below(41) - 20;
-      default: return (Unit() - 0.3) * Pick({1.0, 10.0, 1000.0});
+      case 0:
+        return Special();
+      case 1:
+        return Below(41) - 20;
+      default:
+        return (Unit() - 0.3) * Pick({1.0, 10.0, 1000.0});
     }
   }
   // A probability or level: mostly inside (0, 1), sometimes on or beyond
@@ -106,15 +114,33 @@ class Gen {
     const double level = Scalar();
     for (std::size_t i = 0; i < v.size(); ++i) {
       switch (style) {
-        case 0: v[i] = Below(5); break;                       // heavy ties
-        case 1: v[i] = level; break;                          // all equal
-        case 2: v[i] = Below(2); break;                       // 0/1
-        case 3: v[i] = Chance(5) ? Special() : Unit(); break; // specials mixed in
-        case 4: v[i] = (Unit() - 0.5) * 1e300; break;         // huge
-        case 5: v[i] = Unit() * 1e-300; break;                // tiny
-        case 6: v[i] = static_cast<double>(i); break;         // increasing
-        case 7: v[i] = std::ldexp(Unit() - 0.5, Below(200) - 100); break;  // wide exponents
-        default: v[i] = (Unit() - 0.5) * 10; break;           // smooth
+        case 0:
+          v[i] = Below(5);
+          break;  // heavy ties
+        case 1:
+          v[i] = level;
+          break;  // all equal
+        case 2:
+          v[i] = Below(2);
+          break;  // 0/1
+        case 3:
+          v[i] = Chance(5) ? Special() : Unit();
+          break;  // specials mixed in
+        case 4:
+          v[i] = (Unit() - 0.5) * 1e300;
+          break;  // huge
+        case 5:
+          v[i] = Unit() * 1e-300;
+          break;  // tiny
+        case 6:
+          v[i] = static_cast<double>(i);
+          break;  // increasing
+        case 7:
+          v[i] = std::ldexp(Unit() - 0.5, Below(200) - 100);
+          break;  // wide exponents
+        default:
+          v[i] = (Unit() - 0.5) * 10;
+          break;  // smooth
       }
     }
     return v;
@@ -194,14 +220,14 @@ const std::vector<Entry>& Entries();
 // ROBUST(lib, Export, bound) { ...one call with inputs from g... }
 // ROBUST_FIXED(lib, Export, tag, bound) { ...a fixed call, c.Expect(...)... }
 // In the body `lib` is the library, `g` the generator and `c` the context.
-#define ROBUST_BODY(library, fn, tagname, tagstr, bound)                                    \
-  static void ROBUST_CAT(robust_##fn##_, tagname)(robust::Context&, const battery::Library&, \
-                                                  robust::Gen&);                             \
-  static const bool ROBUST_CAT(robust_registered_##fn##_, tagname) = robust::Register(      \
-      {#library, #fn, tagstr, bound, [](robust::Context& c) {                              \
-         ROBUST_CAT(robust_##fn##_, tagname)(c, c.lib, c.g);                                 \
-       }});                                                                                  \
-  static void ROBUST_CAT(robust_##fn##_, tagname)([[maybe_unused]] robust::Context & c,     \
+#define ROBUST_BODY(library, fn, tagname, tagstr, bound)                                        \
+  static void ROBUST_CAT(robust_##fn##_, tagname)(robust::Context&, const battery::Library&,    \
+                                                  robust::Gen&);                                \
+  static const bool ROBUST_CAT(robust_registered_##fn##_, tagname) =                            \
+      robust::Register({#library, #fn, tagstr, bound, [](robust::Context& c) {                  \
+                          ROBUST_CAT(robust_##fn##_, tagname)(c, c.lib, c.g);                   \
+                        }});                                                                    \
+  static void ROBUST_CAT(robust_##fn##_, tagname)([[maybe_unused]] robust::Context & c,         \
                                                   [[maybe_unused]] const battery::Library& lib, \
                                                   [[maybe_unused]] robust::Gen& g)
 #define ROBUST(library, fn, bound) ROBUST_BODY(library, fn, random, "random", bound)

@@ -1,8 +1,9 @@
 // Generated calls of the distribution functions: degrees of freedom,
 // levels and arguments from the whole double line, counts from the 16-bit
 // edges.
-#include "robust.hpp"
 #include "statsuite/tailprob.h"
+
+#include "robust.hpp"
 
 namespace {
 // A probability or NaN.  Up to 1e-9 beyond [0, 1] is the approximations'
@@ -35,9 +36,7 @@ ROBUST(tailprob, FDistribution, kIterative) {
 ROBUST(tailprob, TDistribution, kClosedForm) {
   c.Expect(Probability(FN(TDistribution)(Df(g), g.Scalar())), "outside [0, 1]");
 }
-ROBUST(tailprob, InverseTDistribution, kClosedForm) {
-  FN(InverseTDistribution)(Df(g), g.Level());
-}
+ROBUST(tailprob, InverseTDistribution, kClosedForm) { FN(InverseTDistribution)(Df(g), g.Level()); }
 ROBUST(tailprob, NormalIntegral, kClosedForm) { FN(NormalIntegral)(g.Scalar()); }
 ROBUST(tailprob, InverseChiSquareDistribution, kClosedForm) {
   const double df = Df(g), p = g.Level();

@@ -2,8 +2,9 @@
 // caps: the Jacobi decomposition of the n x n cross-product matrix searches
 // all pairs for every rotation, so n is driven up to 20 (m up to 60), plus
 // sizes beyond the 32767 element limit, rejected unread.
-#include "robust.hpp"
 #include "statsuite/trendfit.h"
+
+#include "robust.hpp"
 
 namespace {
 long Cells(int a, int b) { return a > 0 && b > 0 ? long{a} * b : 0; }

@@ -22,9 +22,9 @@ bool Untouched(const std::vector<double>& x) {
 TEST(NanPolicy, SingularValueDecompositionRefusesNonFiniteData) {
   const std::vector<double> A = {2.0, 1.0, 0.5, 3.0, 1.5, 2.5, 1.0, 0.0, 2.0,
                                  1.0, 3.0, 0.5, 0.5, 2.5, 1.0, 0.0, 1.0, 2.0};
-  for (double bad : {std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
     for (size_t at : {size_t{0}, A.size() - 1}) {
       auto X = A;
       X[at] = bad;

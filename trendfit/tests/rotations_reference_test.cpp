@@ -93,9 +93,10 @@ TEST(SingularValueDecompositionRoutes, SameBitsAsTheRoutesAsWritten) {
       for (int i = 0; i < c.m; ++i) A[i + c.m * (c.n - 1)] = A[i] + A[i + c.m * (c.n - 2)];
     const std::size_t nn = static_cast<std::size_t>(c.n) * c.n;
     std::vector<double> U1(A.size(), 7), S1(nn, 7), V1(nn, 7), U2 = U1, S2 = S1, V2 = V1;
-    const short s1 = SingularValueDecomposition(A.data(), c.m, c.n, U1.data(), S1.data(), V1.data());
-    const short s2 = literal::SingularValueDecomposition(A.data(), c.m, c.n, U2.data(), S2.data(),
-                                                         V2.data());
+    const short s1 =
+        SingularValueDecomposition(A.data(), c.m, c.n, U1.data(), S1.data(), V1.data());
+    const short s2 =
+        literal::SingularValueDecomposition(A.data(), c.m, c.n, U2.data(), S2.data(), V2.data());
     EXPECT_EQ(s1, s2) << c.why;
     EXPECT_TRUE(SameBits(S1, S2)) << c.why;
     EXPECT_TRUE(SameBits(V1, V2)) << c.why;

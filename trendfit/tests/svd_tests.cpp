@@ -27,7 +27,8 @@ std::vector<double> Product(const Decomposition& d, short m, short n) {
   for (int i = 0; i < m; ++i)
     for (int j = 0; j < n; ++j)
       for (int k = 0; k < n; ++k)
-        for (int l = 0; l < n; ++l) A[i + m * j] += d.U[i + m * k] * d.S[k + n * l] * d.V[j + n * l];
+        for (int l = 0; l < n; ++l)
+          A[i + m * j] += d.U[i + m * k] * d.S[k + n * l] * d.V[j + n * l];
   return A;
 }
 
@@ -38,7 +39,12 @@ TEST(SingularValueDecomposition, SmallExactCases) {
     std::vector<double> U, S, V;
     const char* why;
   } cases[] = {
-      {{3, 0, 0, 4}, 2, 2, {0, 1, 1, 0}, {4, 0, 0, 3}, {0, 1, 1, 0},
+      {{3, 0, 0, 4},
+       2,
+       2,
+       {0, 1, 1, 0},
+       {4, 0, 0, 3},
+       {0, 1, 1, 0},
        "diag(3, 4): the larger singular value first, columns exchanged"},
       {{3, 4}, 2, 1, {0.6, 0.8}, {5}, {1}, "one column: σ = |a|, U = a/σ"},
       {{-2}, 1, 1, {-1}, {2}, {1}, "1 x 1: the sign goes to U"},
@@ -46,9 +52,12 @@ TEST(SingularValueDecomposition, SmallExactCases) {
   for (const auto& c : cases) {
     const Decomposition d = Decompose(c.A, c.m, c.n);
     ASSERT_EQ(d.status, 0) << c.why;
-    for (size_t i = 0; i < c.U.size(); ++i) EXPECT_NEAR(d.U[i], c.U[i], 1e-15) << c.why << ", U " << i;
-    for (size_t i = 0; i < c.S.size(); ++i) EXPECT_NEAR(d.S[i], c.S[i], 1e-15) << c.why << ", S " << i;
-    for (size_t i = 0; i < c.V.size(); ++i) EXPECT_NEAR(d.V[i], c.V[i], 1e-15) << c.why << ", V " << i;
+    for (size_t i = 0; i < c.U.size(); ++i)
+      EXPECT_NEAR(d.U[i], c.U[i], 1e-15) << c.why << ", U " << i;
+    for (size_t i = 0; i < c.S.size(); ++i)
+      EXPECT_NEAR(d.S[i], c.S[i], 1e-15) << c.why << ", S " << i;
+    for (size_t i = 0; i < c.V.size(); ++i)
+      EXPECT_NEAR(d.V[i], c.V[i], 1e-15) << c.why << ", V " << i;
   }
 }
 
@@ -88,7 +97,10 @@ TEST(SingularValueDecomposition, RankDeficientMatrices) {
     double largest;
     const char* why;
   } cases[] = {
-      {{1, 2, 3, 7, 14, 21}, 3, 2, std::sqrt(700.0),
+      {{1, 2, 3, 7, 14, 21},
+       3,
+       2,
+       std::sqrt(700.0),
        "second column 7 times the first: the eigenvalue 0 of AᵀA rounds to -3.6e-15"},
       {{1, 2, 3, 4, 1, 0, 1, 0, 2, 2, 4, 4}, 4, 3, -1.0, "third column the sum of the others"},
       {{1, 2}, 1, 2, std::sqrt(5.0), "fewer observations than variables"},
@@ -148,24 +160,40 @@ std::vector<double> ScaledColumns() {
 
 TEST(SingularValueDecomposition, EverySingularValueWithinE12OfLapack) {
   const Reference cases[] = {
-      {"Hilbert 9x9, first six columns", Hilbert(9, 6), 9, 6,
+      {"Hilbert 9x9, first six columns",
+       Hilbert(9, 6),
+       9,
+       6,
        {1.6684331941591775, 0.2773726800377167, 0.022237220315310873, 0.0010846928251766841,
         3.2437879873785215e-05, 5.2348642274070048e-07}},
-      {"Hilbert 9x9", Hilbert(9, 9), 9, 9,
+      {"Hilbert 9x9",
+       Hilbert(9, 9),
+       9,
+       9,
        {1.7258826609018467, 0.32163312229920676, 0.031038925781268302, 0.0019789338602159024,
         8.7580850514589365e-05, 2.6730134106042807e-06, 5.3856133487376228e-08,
         6.4609052860388733e-10, 3.4996815207364465e-12}},
-      {"Vandermonde 12x7 at t = i/8", Vandermonde(12, 7), 12, 7,
+      {"Vandermonde 12x7 at t = i/8",
+       Vandermonde(12, 7),
+       12,
+       7,
        {12.563162459793936, 3.3011910386563805, 1.23203352445835, 0.32640696117826778,
         0.06651213702661235, 0.0098998465569243334, 0.00090963573570104924}},
       {"rank 3 of 4 columns (column 2 = column 0 + column 1)",
-       {1, 2, 3, 4, 5, 2, 0, 1, 3, 1, 3, 2, 4, 7, 6, 1, 1, 0, 2, 5}, 5, 4,
+       {1, 2, 3, 4, 5, 2, 0, 1, 3, 1, 3, 2, 4, 7, 6, 1, 1, 0, 2, 5},
+       5,
+       4,
        {14.175418557624525, 3.2642959019252396, 1.8444188734743314, 5.6081992655415284e-16}},
-      {"columns scaled by 1, 2^-10, 2^-20", ScaledColumns(), 8, 3,
+      {"columns scaled by 1, 2^-10, 2^-20",
+       ScaledColumns(),
+       8,
+       3,
        {9.4868351272986526, 0.0060427738861248944, 4.9901475321984716e-06}},
       {"6x3 full rank (well conditioned)",
        {2.0, 1.0, 0.5, 3.0, 1.5, 2.5, 1.0, 0.0, 2.0, 1.0, 3.0, 0.5, 0.5, 2.5, 1.0, 0.0, 1.0, 2.0},
-       6, 3, {6.1174988433442081, 2.7192481029611795, 2.383673143747755}},
+       6,
+       3,
+       {6.1174988433442081, 2.7192481029611795, 2.383673143747755}},
       {"2x3, fewer rows", {1, 4, 2, 5, 3, 6}, 2, 3, {9.5080320006957244, 0.77286963567348432, 0}},
   };
   for (const auto& c : cases) {

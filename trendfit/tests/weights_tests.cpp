@@ -12,7 +12,10 @@ TEST(Weights, SmoothingWindows) {
     std::vector<double> G, W;  // c x c and c x n, by columns
     const char* why;
   } cases[] = {
-      {1, 1, {1.0 / 3, 0, 0, 0.5}, {1.0 / 3, -0.5, 1.0 / 3, 0, 1.0 / 3, 0.5},
+      {1,
+       1,
+       {1.0 / 3, 0, 0, 0.5},
+       {1.0 / 3, -0.5, 1.0 / 3, 0, 1.0 / 3, 0.5},
        "three-point line: mean and central slope"},
       {0, 0, {1}, {1}, "one point, constant"},
       {2, 0, {0.2}, {0.2, 0.2, 0.2, 0.2, 0.2}, "five-point moving average"},

@@ -1,9 +1,10 @@
 // Golden cases of libassoc.
+#include "statsuite/assoc.h"
+
 #include <cmath>
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/assoc.h"
 
 namespace {
 using golden::kUnset;
@@ -18,9 +19,11 @@ const double kDescending[] = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 const double kXNaN[] = {3, 1, 4, 1, NAN, 9, 2, 6, 5, 3};
 const double kYInf[] = {2, 7, 1, 8, 2, 8, 1, INFINITY, 2, 8};
 const double kBNaN[] = {0, 1, 0, 1, 1, 0, NAN, 1, 1, 0};
-const double kXOffset[] = {1e8 + 3, 1e8 + 1, 1e8 + 4, 1e8 + 1, 1e8 + 5, 1e8 + 9, 1e8 + 2, 1e8 + 6, 1e8 + 5, 1e8 + 3};
+const double kXOffset[] = {1e8 + 3, 1e8 + 1, 1e8 + 4, 1e8 + 1, 1e8 + 5,
+                           1e8 + 9, 1e8 + 2, 1e8 + 6, 1e8 + 5, 1e8 + 3};
 const double kYHuge[] = {2e200, 7e200, 1e200, 8e200, 2e200, 8e200, 1e200, 8e200, 2e200, 8e200};
-const double kYTiny[] = {2e-200, 7e-200, 1e-200, 8e-200, 2e-200, 8e-200, 1e-200, 8e-200, 2e-200, 8e-200};
+const double kYTiny[] = {2e-200, 7e-200, 1e-200, 8e-200, 2e-200,
+                         8e-200, 1e-200, 8e-200, 2e-200, 8e-200};
 const double kMinus205[] = {-2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05, -2.05};
 const double kSigned[] = {0.0, -0.0, 1, -1, 0.0, 2, -2, 0.0, 3, -3};
 
@@ -237,17 +240,24 @@ GOLDEN(assoc, Gram) {
 
 GOLDEN(assoc, CanonicalCorrelationAnalysis) {
   auto f = FN(CanonicalCorrelationAnalysis);
-  const double X[] = {-1, -0.3, 0.3, -1.2, 0.2, 0, 0.1, 1.1, -1.2, 1.3, -0.7, -1.1,
-                      -0.7, 0.3, 0.2, -0.3, -1, -0.6, 1.2, 0.2, -0.6, -0.9, -0.2, -1.7};
-  const double Y[] = {-1, -0.85, 1.35, 0.4, 0, -1.1, 0.95, 1.45, 0.1, 1.35, -0.75, 0.15,
-                      1.29, 0.15, -1, 0.95, 0.46, -0.48, 2.04, -0.96, 0.36, -2.83, -0.12, 0.81};
+  const double X[] = {-1,   -0.3, 0.3, -1.2, 0.2, 0,    0.1, 1.1, -1.2, 1.3,  -0.7, -1.1,
+                      -0.7, 0.3,  0.2, -0.3, -1,  -0.6, 1.2, 0.2, -0.6, -0.9, -0.2, -1.7};
+  const double Y[] = {-1,   -0.85, 1.35, 0.4,  0,    -1.1,  0.95, 1.45,  0.1,  1.35,  -0.75, 0.15,
+                      1.29, 0.15,  -1,   0.95, 0.46, -0.48, 2.04, -0.96, 0.36, -2.83, -0.12, 0.81};
   auto run = [&](const char* name, const double* x, const double* y, short p, short q, short n,
                  short code) {
     const long m = p > q ? p : q;
     std::vector<double> r(q > 0 ? q : 1, kUnset), B(q > 0 ? q * q : 1, kUnset),
         A(m > 0 ? m * q : 1, kUnset), chi2(q > 0 ? q : 1, kUnset), df(q > 0 ? q : 1, kUnset);
-    const short status = f(x, y, p, q, n, code, r.data(), B.data(), A.data(), chi2.data(), df.data());
-    g.Case(name).Out("status", status).Out("r", r).Out("B", B).Out("A", A).Out("chi2", chi2).Out("df", df);
+    const short status =
+        f(x, y, p, q, n, code, r.data(), B.data(), A.data(), chi2.data(), df.data());
+    g.Case(name)
+        .Out("status", status)
+        .Out("r", r)
+        .Out("B", B)
+        .Out("A", A)
+        .Out("chi2", chi2)
+        .Out("df", df);
   };
   run("2 against 2, Pearson", X, Y, 2, 2, 12, 0);
   run("2 against 2, Spearman", X, Y, 2, 2, 12, 2);

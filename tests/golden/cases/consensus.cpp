@@ -1,9 +1,10 @@
 // Golden cases of libconsensus.
+#include "statsuite/consensus.h"
+
 #include <string>
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/consensus.h"
 
 namespace {
 using golden::kUnset;
@@ -55,11 +56,13 @@ std::vector<RankCase> RankCases() {
       {"one expert", kJudgements, 5, 1},
       {"grid scores 60x40", Grid(60, 40, 9), 60, 40},
       {"NaN score", JudgementsWith(7, kNaN), 5, 3},
-      {"+Inf and -Inf scores (ordered)", [] {
+      {"+Inf and -Inf scores (ordered)",
+       [] {
          Matrix X = JudgementsWith(3, kInf);
          X[11] = -kInf;
          return X;
-       }(), 5, 3},
+       }(),
+       5, 3},
   };
 }
 }  // namespace
@@ -172,6 +175,8 @@ GOLDEN(consensus, Thurstone27) {
     Matrix A = {4, 1, 0.5, 1, 3, 0.25, 0.5, 0.25, 2};
     A[4] = bad;
     Matrix y(3, kUnset);
-    g.Case(bad != bad ? "NaN in A" : "-Inf in A").Out("status", f(A.data(), 3, y.data())).Out("x", y);
+    g.Case(bad != bad ? "NaN in A" : "-Inf in A")
+        .Out("status", f(A.data(), 3, y.data()))
+        .Out("x", y);
   }
 }

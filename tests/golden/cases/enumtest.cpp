@@ -1,10 +1,11 @@
 // Golden cases of libenumtest.
+#include "statsuite/enumtest.h"
+
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/enumtest.h"
 
 namespace {
 using golden::kUnset;
@@ -144,7 +145,10 @@ GOLDEN(enumtest, FisherTest) {
   }
   double neg = kUnset, pos = kUnset;
   const double z = f(3000, 2500, 2400, 3100, &neg, &pos);
-  g.Case("3000 2500 / 2400 3100").Out("statistic", z).Out("negativePart", neg).Out("positivePart", pos);
+  g.Case("3000 2500 / 2400 3100")
+      .Out("statistic", z)
+      .Out("negativePart", neg)
+      .Out("positivePart", pos);
 }
 
 GOLDEN(enumtest, BarnardTest) {
@@ -172,10 +176,11 @@ struct PairCountCase {
   double b, c;
 };
 const PairCountCase kPairCounts[] = {
-    {"10 vs 4", 10, 4},      {"0 vs 0", 0, 0},   {"6 vs 6", 6, 6},
-    {"5 vs 5.5 (difference below 1)", 5, 5.5}, {"0 vs 1", 0, 1},   {"3000 vs 2900", 3000, 2900},
+    {"10 vs 4", 10, 4},        {"0 vs 0", 0, 0},
+    {"6 vs 6", 6, 6},          {"5 vs 5.5 (difference below 1)", 5, 5.5},
+    {"0 vs 1", 0, 1},          {"3000 vs 2900", 3000, 2900},
     {"negative count", -1, 4}, {"infinite count", kInf, 4},
-    {"NaN b", kNaN, 5},      {"NaN c", 5, kNaN},
+    {"NaN b", kNaN, 5},        {"NaN c", 5, kNaN},
 };
 template <class F>
 void RunPairCounts(golden::Recorder& g, F f) {

@@ -1,9 +1,10 @@
 // Golden cases of libgroupcomp.
+#include "statsuite/groupcomp.h"
+
 #include <cmath>
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/groupcomp.h"
 
 namespace {
 using golden::kUnset;
@@ -29,24 +30,26 @@ const short kTieSizes[] = {4, 4, 4};
 const double kEqual[] = {2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5};
 // The smallest usable layouts.
 const double kTiny[] = {1.5, 2.0, 4.0};
-const short kTinySizes[] = {1, 2};   // N = 3 > k = 2
-const short kPairSizes[] = {2, 2};   // Bartlett's smallest groups
+const short kTinySizes[] = {1, 2};  // N = 3 > k = 2
+const short kPairSizes[] = {2, 2};  // Bartlett's smallest groups
 const double kPairs[] = {1.0, 2.5, 3.0, 7.0};
 const short kOneGroup[] = {5};
 const short kFives[] = {5, 5, 5};
 // The grouped sample with a NaN, and with +inf, as its seventh value.
-const double kGroupedNaN[] = {4.2, 5.1, 3.9, 4.2, 5.6, 6.3, NAN, 7.0, 6.1, 5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
-const double kGroupedInf[] = {4.2, 5.1, 3.9, 4.2, 5.6, 6.3, INFINITY, 7.0, 6.1, 5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
+const double kGroupedNaN[] = {4.2, 5.1, 3.9, 4.2, 5.6, 6.3, NAN, 7.0,
+                              6.1, 5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
+const double kGroupedInf[] = {4.2, 5.1, 3.9, 4.2, 5.6, 6.3, INFINITY, 7.0,
+                              6.1, 5.1, 4.8, 6.6, 5.9, 7.2, 6.3};
 const short kEmptyGroup[] = {5, 0, 10};
 const short kNegative[] = {5, -1, 11};
 
 // The grouped sample on a baseline of 1e8 (offset data: the one-pass sums
 // cancel), and a constant group of -2.05 beside two others.
-const double kOffset[] = {1e8 + 4.25, 1e8 + 5.125, 1e8 + 3.875, 1e8 + 4.25, 1e8 + 5.625,
+const double kOffset[] = {1e8 + 4.25, 1e8 + 5.125, 1e8 + 3.875, 1e8 + 4.25,  1e8 + 5.625,
                           1e8 + 6.25, 1e8 + 5.75,  1e8 + 7.0,   1e8 + 6.125, 1e8 + 5.125,
                           1e8 + 4.75, 1e8 + 6.625, 1e8 + 5.875, 1e8 + 7.25,  1e8 + 6.25};
-const double kWithConstant[] = {4.2, 5.1, 3.9, 4.2, 5.6, -2.05, -2.05, -2.05, -2.05, -2.05,
-                                5.1, 4.8, 6.6, 5.9, 7.2};
+const double kWithConstant[] = {4.2,   5.1,   3.9, 4.2, 5.6, -2.05, -2.05, -2.05,
+                                -2.05, -2.05, 5.1, 4.8, 6.6, 5.9,   7.2};
 // Two multivariate samples, 7 x 2 and 6 x 2, by columns.
 const double kX1[] = {2.1, 3.4, 2.8, 4.0, 3.1, 2.5, 3.7,  //
                       1.0, 1.9, 1.2, 2.6, 1.8, 1.1, 2.0};
@@ -56,10 +59,12 @@ const double kX2NaN[] = {3.9, 4.6, 3.3, 5.2, 4.4, 4.1, 2.2, 2.9, NAN, 3.5, 2.4, 
 const double kX2Inf[] = {3.9, 4.6, 3.3, 5.2, 4.4, 4.1, 2.2, 2.9, -INFINITY, 3.5, 2.4, 2.8};
 // Two samples like kX1 and kX2 on a baseline of 1e8 (values on a grid of
 // 1/8, so exact there), and kX1 and kX2 in units a million times larger.
-const double kX1Offset[] = {1e8 + 2.125, 1e8 + 3.375, 1e8 + 2.75, 1e8 + 4.0, 1e8 + 3.125, 1e8 + 2.5, 1e8 + 3.75,
-                            1e8 + 1.0,   1e8 + 1.875, 1e8 + 1.25, 1e8 + 2.625, 1e8 + 1.75, 1e8 + 1.125, 1e8 + 2.0};
-const double kX2Offset[] = {1e8 + 3.875, 1e8 + 4.625, 1e8 + 3.25, 1e8 + 5.25, 1e8 + 4.375, 1e8 + 4.125,
-                            1e8 + 2.25,  1e8 + 2.875, 1e8 + 1.75, 1e8 + 3.5,  1e8 + 2.375, 1e8 + 2.75};
+const double kX1Offset[] = {1e8 + 2.125, 1e8 + 3.375, 1e8 + 2.75,  1e8 + 4.0,   1e8 + 3.125,
+                            1e8 + 2.5,   1e8 + 3.75,  1e8 + 1.0,   1e8 + 1.875, 1e8 + 1.25,
+                            1e8 + 2.625, 1e8 + 1.75,  1e8 + 1.125, 1e8 + 2.0};
+const double kX2Offset[] = {1e8 + 3.875, 1e8 + 4.625, 1e8 + 3.25,  1e8 + 5.25,
+                            1e8 + 4.375, 1e8 + 4.125, 1e8 + 2.25,  1e8 + 2.875,
+                            1e8 + 1.75,  1e8 + 3.5,   1e8 + 2.375, 1e8 + 2.75};
 const double kX1Small[] = {2.1e-6, 3.4e-6, 2.8e-6, 4.0e-6, 3.1e-6, 2.5e-6, 3.7e-6,
                            1.0e-6, 1.9e-6, 1.2e-6, 2.6e-6, 1.8e-6, 1.1e-6, 2.0e-6};
 const double kX2Small[] = {3.9e-6, 4.6e-6, 3.3e-6, 5.2e-6, 4.4e-6, 4.1e-6,
@@ -161,7 +166,8 @@ const TwoSampleCase kTwoSampleCases[] = {
 
 using TwoSampleStatistic = double (*)(const double*, const double*, short, short, short);
 void RecordTwoSample(TwoSampleStatistic f, golden::Recorder& g) {
-  for (const auto& c : kTwoSampleCases) g.Case(c.name).Out("statistic", f(c.x1, c.x2, c.n1, c.n2, c.p));
+  for (const auto& c : kTwoSampleCases)
+    g.Case(c.name).Out("statistic", f(c.x1, c.x2, c.n1, c.n2, c.p));
   golden::Lcg lcg(4242);
   const std::vector<double> a = lcg.Values(200 * 6, -4, 4, 0.125);
   const std::vector<double> b = lcg.Values(150 * 6, -3, 5, 0.125);

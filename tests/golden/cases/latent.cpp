@@ -1,8 +1,9 @@
 // Golden cases of liblatent.
+#include "statsuite/latent.h"
+
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/latent.h"
 
 namespace {
 using golden::kUnset;

@@ -1,4 +1,6 @@
 // Golden cases of liblocation.
+#include "statsuite/location.h"
+
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/location.h"
 
 namespace {
 using golden::kUnset;
@@ -69,7 +70,8 @@ std::vector<Sample> Samples(short largest) {
       {"all equal", {std::begin(kEqual), std::end(kEqual)}},
       {"one value", {kSample, kSample + 1}},
       {"two values", {kSample, kSample + 2}},
-      {"signed zeros and an infinity", {0.0, -0.0, 1.5, std::numeric_limits<double>::infinity(), -2.0}},
+      {"signed zeros and an infinity",
+       {0.0, -0.0, 1.5, std::numeric_limits<double>::infinity(), -2.0}},
       {"offset data", {1e9 + 0.5, 1e9 + 0.25, 1e9 + 1, 1e9 + 0.75, 1e9}},
       {"a NaN among the values", {3.1, 2.4, std::numeric_limits<double>::quiet_NaN(), 2.4, 4.4}},
       {"generated, largest size", lcg.Values(largest, -50, 50, 1.0 / 8)},
@@ -84,7 +86,9 @@ GOLDEN(location, PseudoMedian) {
       double m = kUnset, lo = kUnset, hi = kUnset;
       f(s.x.data(), static_cast<short>(s.x.size()), conf, &m, &lo, &hi);
       g.Case(std::string(s.name) + ", conf " + (conf == 0.95 ? "0.95" : "0.99"))
-          .Out("pseudoMedian", m).Out("lower", lo).Out("upper", hi);
+          .Out("pseudoMedian", m)
+          .Out("lower", lo)
+          .Out("upper", hi);
     }
   }
   double m = kUnset, lo = kUnset, hi = kUnset;
@@ -93,8 +97,12 @@ GOLDEN(location, PseudoMedian) {
   for (double conf : {std::numeric_limits<double>::quiet_NaN(), 0.0, 1.0}) {
     m = lo = hi = kUnset;
     f(kSample, 12, conf, &m, &lo, &hi);
-    g.Case(std::isnan(conf) ? "conf NaN" : conf == 0 ? "conf 0" : "conf 1")
-        .Out("pseudoMedian", m).Out("lower", lo).Out("upper", hi);
+    g.Case(std::isnan(conf) ? "conf NaN"
+           : conf == 0      ? "conf 0"
+                            : "conf 1")
+        .Out("pseudoMedian", m)
+        .Out("lower", lo)
+        .Out("upper", hi);
   }
   std::vector<double> big(256, 1.0);
   m = lo = hi = kUnset;

@@ -1,9 +1,10 @@
 // Golden cases of libmeantest.
+#include "statsuite/meantest.h"
+
 #include <cmath>
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/meantest.h"
 
 namespace {
 using golden::kUnset;

@@ -1,16 +1,17 @@
 // Golden cases of libnormalize.
+#include "statsuite/normalize.h"
+
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/normalize.h"
 
 namespace {
 // Twelve positive values (a right-skewed sample) and twelve of both signs.
 const double kPositive[] = {0.375867, 0.445376, 2.888966, 0.445956, 0.968001, 2.421507,
                             0.557886, 0.894311, 1.116796, 1.06586,  0.293741, 1.079114};
-const double kMixed[] = {-0.524599, 0.469605, 1.048762, -0.25919, 0.724036, 1.837364,
+const double kMixed[] = {-0.524599, 0.469605,  1.048762, -0.25919, 0.724036, 1.837364,
                          -0.186945, -0.556703, 0.415738, 0.280878, 2.000601, -0.723233};
 // Three distinct positive values, heavily tied.
 const double kTies[] = {1, 2, 2, 4, 4, 4, 4, 2, 1, 4, 4, 2};
@@ -24,24 +25,24 @@ const double kMinusInf[] = {-INFINITY, 0.445376, 2.888966, 0.445956, 0.968001, 2
 
 // SciPy's boxcox_normmax test sample: logs of 50 gamma(5) variates + 5.
 const double kLogGamma[] = {
-    6.444154911077181, 6.7543428422909448, 7.3352046315863539, 7.1246950191350304,
+    6.444154911077181,  6.7543428422909448, 7.3352046315863539, 7.1246950191350304,
     6.8768470596340876, 7.0681707919861019, 6.9738178084775351, 5.870972163853887,
-    7.1092291701928527, 6.925041559343196, 6.3302307482911981, 6.2795726443761959,
+    7.1092291701928527, 6.925041559343196,  6.3302307482911981, 6.2795726443761959,
     6.7534985784398343, 7.7594850604078847, 6.0260194840824948, 6.6773557383478455,
-    6.7736044803462692, 6.1904989861664657, 6.128688033671625, 6.1129266906221513,
+    6.7736044803462692, 6.1904989861664657, 6.128688033671625,  6.1129266906221513,
     6.7891426534449142, 6.0026934886882142, 6.6907127671331317, 5.7252744681344989,
     6.0536370889040061, 6.7105052233459688, 6.1694397186609198, 6.5726185219187183,
     6.6525134345686947, 7.0993623063176612, 6.0815329296483966, 6.8724328741333647,
     6.2179529279590309, 6.5635060121031916, 6.8356788985264432, 6.5295499869209861,
-    5.2223662377186866, 5.849841816673643, 7.0007136944475477, 6.9715549489288424,
+    5.2223662377186866, 5.849841816673643,  7.0007136944475477, 6.9715549489288424,
     6.2980248156429308, 6.2376042396416915, 6.0805040429467532, 6.5641062253815656,
     5.9500637423081928, 6.9752387946304815, 7.2847363184252814, 6.478909639026865,
     6.9356042692385254, 6.6263285125278655,
 };
 // Values near 1e7 with spread 1: transformed at λ = 1 they sit on a
 // baseline where the one-pass variance cancels.
-const double kOffset[] = {1e7 + 0.25, 1e7 + 0.5, 1e7 + 1.75, 1e7 + 0.125, 1e7 + 1,
-                          1e7 + 0.625, 1e7 + 1.5, 1e7 + 0.875};
+const double kOffset[] = {1e7 + 0.25, 1e7 + 0.5,   1e7 + 1.75, 1e7 + 0.125,
+                          1e7 + 1,    1e7 + 0.625, 1e7 + 1.5,  1e7 + 0.875};
 
 // The largest sample a 16-bit count allows, on a grid: positive and mixed.
 const std::vector<double>& LargePositive() {
@@ -93,9 +94,8 @@ void RecordEstimate(F f, bool positive, golden::Recorder& g) {
 template <class F>
 void RecordLikelihood(F f, bool positive, bool scale, golden::Recorder& g) {
   const double* main = positive ? kPositive : kMixed;
-  const std::vector<double> params =
-      scale ? std::vector<double>{0.3, 0.5, 1e-8, 1e-7, 1, 2, 0}
-            : std::vector<double>{0.5, 1e-8, 0, -1.5, 2, -2, 1};
+  const std::vector<double> params = scale ? std::vector<double>{0.3, 0.5, 1e-8, 1e-7, 1, 2, 0}
+                                           : std::vector<double>{0.5, 1e-8, 0, -1.5, 2, -2, 1};
   struct {
     const char* name;
     const double* x;
@@ -126,10 +126,10 @@ template <class F>
 void RecordTransform(F f, golden::Recorder& g) {
   struct {
     double x, p;
-  } cases[] = {{2.5, 0.5}, {-0.7, 0}, {0.7, 0}, {2.5, 0.3}, {4, 0.5},  {0, 0.5},
-               {-0.0, 1},  {-1, 0.5}, {-1, 2},  {1, 1},     {1, 1e-8}, {-3, -1.5},
-               {3, -2},    {1e300, 2}, {800, 1}, {NAN, 0.5}, {1, NAN}, {0, NAN},
-               {INFINITY, 0.5}, {-INFINITY, 1}};
+  } cases[] = {{2.5, 0.5}, {-0.7, 0},  {0.7, 0},  {2.5, 0.3},      {4, 0.5},
+               {0, 0.5},   {-0.0, 1},  {-1, 0.5}, {-1, 2},         {1, 1},
+               {1, 1e-8},  {-3, -1.5}, {3, -2},   {1e300, 2},      {800, 1},
+               {NAN, 0.5}, {1, NAN},   {0, NAN},  {INFINITY, 0.5}, {-INFINITY, 1}};
   for (const auto& c : cases) {
     char name[64];
     std::snprintf(name, sizeof name, "x %g, parameter %g", c.x, c.p);

@@ -1,9 +1,10 @@
 // Golden cases of libpartition.
+#include "statsuite/partition.h"
+
 #include <string>
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/partition.h"
 
 namespace {
 using golden::kUnset;
@@ -138,6 +139,10 @@ GOLDEN(partition, Ward) {
     Ints first(steps, -7), second(steps, -7);
     Matrix crit(steps, kUnset);
     const int s = f(c.data.data(), c.m, c.p, first.data(), second.data(), crit.data());
-    g.Case(c.name).Out("status", s).Out("first", first).Out("second", second).Out("criterion", crit);
+    g.Case(c.name)
+        .Out("status", s)
+        .Out("first", first)
+        .Out("second", second)
+        .Out("criterion", crit);
   }
 }

@@ -1,10 +1,11 @@
 // Golden cases of librankscore.
+#include "statsuite/rankscore.h"
+
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/rankscore.h"
 
 namespace {
 using golden::kUnset;
@@ -19,7 +20,7 @@ const double kPaired[] = {2.9, 3.0, 4.0, 5.1, 6.9, 7.0, 6.3, 8.4, 2.2};
 // Twenty per sample: the median test's large-sample branch.
 const double kBigX[] = {0.3, 1.1, 1.4, 2.0, 2.2, 2.9, 3.3, 3.6, 4.1, 4.4,
                         4.9, 5.2, 5.8, 6.0, 6.7, 7.1, 7.5, 8.2, 8.8, 9.9};
-const double kBigY[] = {1.0, 1.9, 2.4, 3.0, 3.7, 4.5, 5.0, 5.5, 6.2, 6.9,
+const double kBigY[] = {1.0, 1.9, 2.4, 3.0, 3.7, 4.5, 5.0, 5.5,  6.2,  6.9,
                         7.3, 7.8, 8.1, 8.6, 9.0, 9.3, 9.7, 10.4, 11.0, 12.5};
 // Heavy ties: four distinct values shared by both samples.
 const double kTieX[] = {1, 1, 2, 2, 2, 3, 3, 4};
@@ -224,9 +225,10 @@ struct PairCountCase {
   double b, c;
 };
 const PairCountCase kPairCounts[] = {
-    {"14 vs 5", 14, 5},      {"0 vs 0", 0, 0},          {"6 vs 6", 6, 6},
-    {"5 vs 5.5 (difference below 1)", 5, 5.5}, {"0 vs 1", 0, 1},   {"3000 vs 2900", 3000, 2900},
-    {"NaN b", kNaN, 5},      {"NaN c", 5, kNaN},
+    {"14 vs 5", 14, 5}, {"0 vs 0", 0, 0},
+    {"6 vs 6", 6, 6},   {"5 vs 5.5 (difference below 1)", 5, 5.5},
+    {"0 vs 1", 0, 1},   {"3000 vs 2900", 3000, 2900},
+    {"NaN b", kNaN, 5}, {"NaN c", 5, kNaN},
 };
 template <class F>
 void RunPairCounts(golden::Recorder& g, F f) {
@@ -293,11 +295,17 @@ void RunLimits(golden::Recorder& g, F f) {
   g.Case("12 5 / 7 15, conf 0.95").Out("statistic", s).Out("lower", lo).Out("upper", hi);
   lo = hi = kUnset;
   s = f(0, 9, 4, 11, &lo, &hi, 0.90);
-  g.Case("0 9 / 4 11 (a zero cell), conf 0.90").Out("statistic", s).Out("lower", lo).Out("upper", hi);
+  g.Case("0 9 / 4 11 (a zero cell), conf 0.90")
+      .Out("statistic", s)
+      .Out("lower", lo)
+      .Out("upper", hi);
   for (const auto& t : kTables) {
     lo = hi = kUnset;
     s = f(t.a, t.b, t.c, t.d, &lo, &hi, 0.99);
-    g.Case(std::string(t.name) + ", conf 0.99").Out("statistic", s).Out("lower", lo).Out("upper", hi);
+    g.Case(std::string(t.name) + ", conf 0.99")
+        .Out("statistic", s)
+        .Out("lower", lo)
+        .Out("upper", hi);
   }
   for (double conf : {0.0, 1.0, kNaN}) {
     lo = hi = kUnset;

@@ -1,8 +1,9 @@
 // Golden cases of libtailprob.
+#include "statsuite/tailprob.h"
+
 #include <limits>
 
 #include "golden.hpp"
-#include "statsuite/tailprob.h"
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -141,10 +142,9 @@ GOLDEN(tailprob, NormalIntegral) {
     const char* name;
     double x;
   } cases[] = {
-      {"x 0", 0.0},       {"x 0.5", 0.5},         {"x 1.96", 1.96},
-      {"x 4", 4.0},       {"x -1, negated", -1.0}, {"x 0.001, inside the cut-off", 0.001},
-      {"x +inf", kInf},
-      {"x NaN", kNaN},
+      {"x 0", 0.0},     {"x 0.5", 0.5},          {"x 1.96", 1.96},
+      {"x 4", 4.0},     {"x -1, negated", -1.0}, {"x 0.001, inside the cut-off", 0.001},
+      {"x +inf", kInf}, {"x NaN", kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.x));
 }
@@ -316,12 +316,9 @@ GOLDEN(tailprob, SmirnovGrubbsDistribution) {
     short n;
     double alpha;
   } cases[] = {
-      {"n 10, alpha 0.05", 10, 0.05},
-      {"n 25, alpha 0.01", 25, 0.01},
-      {"n 3, smallest", 3, 0.05},
-      {"n 32767, largest", 32767, 0.05},
-      {"n 2, invalid", 2, 0.05},
-      {"alpha 1, invalid", 10, 1.0},
+      {"n 10, alpha 0.05", 10, 0.05}, {"n 25, alpha 0.01", 25, 0.01},
+      {"n 3, smallest", 3, 0.05},     {"n 32767, largest", 32767, 0.05},
+      {"n 2, invalid", 2, 0.05},      {"alpha 1, invalid", 10, 1.0},
       {"alpha NaN", 10, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.n, c.alpha));
@@ -334,12 +331,8 @@ GOLDEN(tailprob, ThompsonDistribution) {
     short n;
     double alpha;
   } cases[] = {
-      {"n 10, alpha 0.05", 10, 0.05},
-      {"n 4, alpha 0.1", 4, 0.1},
-      {"n 3, smallest", 3, 0.05},
-      {"n 32767, largest", 32767, 0.01},
-      {"n 2, invalid", 2, 0.05},
-      {"alpha 0, invalid", 10, 0.0},
+      {"n 10, alpha 0.05", 10, 0.05},    {"n 4, alpha 0.1", 4, 0.1}, {"n 3, smallest", 3, 0.05},
+      {"n 32767, largest", 32767, 0.01}, {"n 2, invalid", 2, 0.05},  {"alpha 0, invalid", 10, 0.0},
       {"alpha NaN", 10, kNaN},
   };
   for (const auto& c : cases) g.Case(c.name).Out("value", f(c.n, c.alpha));

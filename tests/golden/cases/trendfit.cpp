@@ -1,8 +1,9 @@
 // Golden cases of libtrendfit.
+#include "statsuite/trendfit.h"
+
 #include <vector>
 
 #include "golden.hpp"
-#include "statsuite/trendfit.h"
 
 namespace {
 using golden::kUnset;

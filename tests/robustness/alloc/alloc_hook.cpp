@@ -61,8 +61,7 @@ void Disarm() { g_fail_at = -1; }
 bool Failed() { return g_failed; }
 long Count() { return g_count; }
 
-Outcome EveryAllocationFails(const std::function<void()>& reset,
-                             const std::function<void()>& call,
+Outcome EveryAllocationFails(const std::function<void()>& reset, const std::function<void()>& call,
                              const std::function<bool()>& reported,
                              const std::function<std::vector<double>()>& outputs, long limit) {
   Outcome o;

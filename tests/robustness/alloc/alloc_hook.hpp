@@ -19,8 +19,8 @@ bool Failed();
 long Count();
 
 struct Outcome {
-  long allocations = 0;    // allocations of the call that completed
-  std::string problem;     // empty when every failure was reported
+  long allocations = 0;  // allocations of the call that completed
+  std::string problem;   // empty when every failure was reported
 };
 
 // Runs `call` with allocation k failing, for k = 0, 1, ... until a call
@@ -32,10 +32,8 @@ struct Outcome {
 // fall back to their scan): a call whose outputs, as `outputs` lists them,
 // are bit-identical to those of an unfailed call passes too.
 // The completed call must not look like a failure.
-Outcome EveryAllocationFails(const std::function<void()>& reset,
-                             const std::function<void()>& call,
+Outcome EveryAllocationFails(const std::function<void()>& reset, const std::function<void()>& call,
                              const std::function<bool()>& reported,
-                             const std::function<std::vector<double>()>& outputs,
-                             long limit = 400);
+                             const std::function<std::vector<double>()>& outputs, long limit = 400);
 
 }  // namespace alloc_hook

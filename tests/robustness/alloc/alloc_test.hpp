@@ -9,11 +9,11 @@
 
 // `outputs` lists what the call wrote, for the fallback comparison; when
 // it is not given, a call must report every failure.
-inline void CheckAllocations(
-    const char* name, const std::function<void()>& reset, const std::function<void()>& call,
-    const std::function<bool()>& reported,
-    const std::function<std::vector<double>()>& outputs = {},
-    long limit = 400) {
+inline void CheckAllocations(const char* name, const std::function<void()>& reset,
+                             const std::function<void()>& call,
+                             const std::function<bool()>& reported,
+                             const std::function<std::vector<double>()>& outputs = {},
+                             long limit = 400) {
   const alloc_hook::Outcome o =
       alloc_hook::EveryAllocationFails(reset, call, reported, outputs, limit);
   EXPECT_EQ(o.problem, "") << name;

@@ -1,8 +1,9 @@
+#include "statsuite/assoc.h"
+
 #include <cmath>
 #include <vector>
 
 #include "alloc_test.hpp"
-#include "statsuite/assoc.h"
 
 namespace {
 const double kX[] = {1.2, 2.5, 3.1, 3.1, 4.0, 4.7, 5.3, 6.8};
@@ -17,8 +18,10 @@ TEST(AssocAllocation, CoefficientsReportMinusOneUntouched) {
   const auto untouched = [&] { return s == -1 && r == kUnset; };
   // The sorts survive a failed allocation of their own by falling back.
   const auto result = [&] { return std::vector<double>{static_cast<double>(s), r}; };
-  CheckAllocations("Spearman", reset, [&] { s = Spearman(kX, kY, 8, &r); }, untouched, result);
-  CheckAllocations("Kendall", reset, [&] { s = Kendall(kX, kY, 8, &r); }, untouched, result);
+  CheckAllocations(
+      "Spearman", reset, [&] { s = Spearman(kX, kY, 8, &r); }, untouched, result);
+  CheckAllocations(
+      "Kendall", reset, [&] { s = Kendall(kX, kY, 8, &r); }, untouched, result);
 }
 
 TEST(AssocAllocation, MatricesReportMinusOne) {
@@ -34,25 +37,28 @@ TEST(AssocAllocation, MatricesReportMinusOne) {
     v.push_back(s);
     return v;
   };
-  CheckAllocations("Automat", [] {}, [&] { s = Automat(X.data(), 3, 8, kinds, R.data()); },
-                   [&] { return s == -1; }, matrix);
+  CheckAllocations(
+      "Automat", [] {}, [&] { s = Automat(X.data(), 3, 8, kinds, R.data()); },
+      [&] { return s == -1; }, matrix);
   // Gower: 3 objects of 8 variables, all quantitative.
   const short gower_kinds[8] = {};
-  CheckAllocations("Gower", [] {}, [&] { s = Gower(X.data(), 3, 8, gower_kinds, R.data()); },
-                   [&] { return s == -1; }, matrix);
+  CheckAllocations(
+      "Gower", [] {}, [&] { s = Gower(X.data(), 3, 8, gower_kinds, R.data()); },
+      [&] { return s == -1; }, matrix);
   const double A[] = {4, 1, 0.5, 1, 3, 0.2, 0.5, 0.2, 2};
-  CheckAllocations("Gram", [] {}, [&] { s = Gram(A, 3); }, [&] { return s == -1; });
+  CheckAllocations(
+      "Gram", [] {}, [&] { s = Gram(A, 3); }, [&] { return s == -1; });
 
   // Canonical analysis of 2 against 1 variables: chi2 and df stay unwritten.
   std::vector<double> r(1), B(1), W(2), chi2(1), df(1);
   const auto reset = [&] { chi2[0] = df[0] = kUnset; };
-  CheckAllocations("CanonicalCorrelationAnalysis", reset,
-                   [&] {
-                     s = CanonicalCorrelationAnalysis(X.data(), X.data() + 16, 2, 1, 8, 0,
-                                                      r.data(), B.data(), W.data(), chi2.data(),
-                                                      df.data());
-                   },
-                   [&] { return s == -1 && chi2[0] == kUnset && df[0] == kUnset; });
+  CheckAllocations(
+      "CanonicalCorrelationAnalysis", reset,
+      [&] {
+        s = CanonicalCorrelationAnalysis(X.data(), X.data() + 16, 2, 1, 8, 0, r.data(), B.data(),
+                                         W.data(), chi2.data(), df.data());
+      },
+      [&] { return s == -1 && chi2[0] == kUnset && df[0] == kUnset; });
 }
 
 TEST(AssocAllocation, PlainCoefficientsAllocateNothing) {

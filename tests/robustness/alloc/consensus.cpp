@@ -1,8 +1,9 @@
+#include "statsuite/consensus.h"
+
 #include <cmath>
 #include <vector>
 
 #include "alloc_test.hpp"
-#include "statsuite/consensus.h"
 
 namespace {
 // 5 objects by 3 experts, by columns, with a tie.
@@ -15,16 +16,19 @@ TEST(ConsensusAllocation, FailuresReportMinusOneUntouched) {
   short s;
   const auto reset = [&] { out = v = kUntouched; };
   const auto untouched = [&] { return s == -1 && out == kUntouched; };
-  CheckAllocations("MeanRank", reset, [&] { s = MeanRank(kX, 5, 3, out.data()); }, untouched);
-  CheckAllocations("KemenyMean", reset, [&] { s = KemenyMean(kX, 5, 3, out.data()); },
-                   untouched);
-  CheckAllocations("Thurstone", reset, [&] { s = Thurstone(kX, 5, 3, out.data(), v.data()); },
-                   [&] { return s == -1 && out == kUntouched && v == kUntouched; });
+  CheckAllocations(
+      "MeanRank", reset, [&] { s = MeanRank(kX, 5, 3, out.data()); }, untouched);
+  CheckAllocations(
+      "KemenyMean", reset, [&] { s = KemenyMean(kX, 5, 3, out.data()); }, untouched);
+  CheckAllocations(
+      "Thurstone", reset, [&] { s = Thurstone(kX, 5, 3, out.data(), v.data()); },
+      [&] { return s == -1 && out == kUntouched && v == kUntouched; });
   const double A[] = {2, 1, 0, 1, 3, 1, 0, 1, 4};
-  CheckAllocations("Thurstone27", reset, [&] { s = Thurstone27(A, 3, out.data()); }, untouched);
+  CheckAllocations(
+      "Thurstone27", reset, [&] { s = Thurstone27(A, 3, out.data()); }, untouched);
   double w;
-  CheckAllocations("Concord", [&] { w = -7; }, [&] { w = Concord(kX, 5, 3); },
-                   [&] { return std::isnan(w); });
+  CheckAllocations(
+      "Concord", [&] { w = -7; }, [&] { w = Concord(kX, 5, 3); }, [&] { return std::isnan(w); });
 }
 
 // Without its scratch the median takes the direct sum: never -1, the same

@@ -1,8 +1,9 @@
+#include "statsuite/enumtest.h"
+
 #include <cmath>
 #include <vector>
 
 #include "alloc_test.hpp"
-#include "statsuite/enumtest.h"
 
 namespace {
 const double kX[] = {1.2, 2.5, 3.1, 4.0, 4.7, 5.3};
@@ -15,25 +16,30 @@ TEST(EnumtestAllocation, FailuresGiveNaN) {
   const auto nan_both = [&] { return std::isnan(v) && std::isnan(p); };
   // The sorts survive a failed allocation of their own by falling back.
   const auto vp = [&] { return std::vector<double>{v, p}; };
-  CheckAllocations("RandomITest", reset, [&] { v = RandomITest(kX, 6, kY, 7, &p); }, nan_both, vp);
-  CheckAllocations("RandomTest", reset, [&] { v = RandomTest(kX, 6, kY, &p); }, nan_both, vp);
-  CheckAllocations("WilcoxonExact", reset, [&] { v = WilcoxonExact(kX, 6, kY, 7, &p); },
-                   nan_both, vp);
-  CheckAllocations("WilcoxonSignedExact", reset, [&] { v = WilcoxonSignedExact(kX, 6, kY, &p); },
-                   nan_both, vp);
-  CheckAllocations("WaldWolfowitzTest", reset, [&] { v = WaldWolfowitzTest(kX, 6, kY, 7, &p); },
-                   nan_both, vp);
+  CheckAllocations(
+      "RandomITest", reset, [&] { v = RandomITest(kX, 6, kY, 7, &p); }, nan_both, vp);
+  CheckAllocations(
+      "RandomTest", reset, [&] { v = RandomTest(kX, 6, kY, &p); }, nan_both, vp);
+  CheckAllocations(
+      "WilcoxonExact", reset, [&] { v = WilcoxonExact(kX, 6, kY, 7, &p); }, nan_both, vp);
+  CheckAllocations(
+      "WilcoxonSignedExact", reset, [&] { v = WilcoxonSignedExact(kX, 6, kY, &p); }, nan_both, vp);
+  CheckAllocations(
+      "WaldWolfowitzTest", reset, [&] { v = WaldWolfowitzTest(kX, 6, kY, 7, &p); }, nan_both, vp);
 }
 
 TEST(EnumtestAllocation, TableTestsGiveNaN) {
   double v, p, q;
   const auto reset = [&] { v = p = q = -7; };
-  CheckAllocations("FisherTest", reset, [&] { v = FisherTest(5, 2, 1, 6, &p, &q); },
-                   [&] { return std::isnan(v) && std::isnan(p) && std::isnan(q); });
-  CheckAllocations("BarnardTest", reset, [&] { v = BarnardTest(5, 2, 1, 6, &p, &q); },
-                   [&] { return std::isnan(v) && std::isnan(p) && std::isnan(q); });
-  CheckAllocations("McNemarExact", reset, [&] { v = McNemarExact(9, 3, &p); },
-                   [&] { return std::isnan(v) && std::isnan(p); });
+  CheckAllocations(
+      "FisherTest", reset, [&] { v = FisherTest(5, 2, 1, 6, &p, &q); },
+      [&] { return std::isnan(v) && std::isnan(p) && std::isnan(q); });
+  CheckAllocations(
+      "BarnardTest", reset, [&] { v = BarnardTest(5, 2, 1, 6, &p, &q); },
+      [&] { return std::isnan(v) && std::isnan(p) && std::isnan(q); });
+  CheckAllocations(
+      "McNemarExact", reset, [&] { v = McNemarExact(9, 3, &p); },
+      [&] { return std::isnan(v) && std::isnan(p); });
 }
 
 TEST(EnumtestAllocation, ClosedFormsAllocateNothing) {

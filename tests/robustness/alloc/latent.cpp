@@ -1,8 +1,9 @@
+#include "statsuite/latent.h"
+
 #include <cmath>
 #include <vector>
 
 #include "alloc_test.hpp"
-#include "statsuite/latent.h"
 
 namespace {
 const double kR[] = {1.00, 0.72, 0.18, 0.25, 0.72, 1.00, 0.21, 0.30,
@@ -16,19 +17,22 @@ TEST(LatentAllocation, FailuresReportMinusOne) {
     F = kUntouched;
     h.assign(4, -7);
   };
-  CheckAllocations("Reduction", reset, [&] { s = Reduction(kR, F.data(), 4, 2); },
-                   [&] { return s == -1; });
-  CheckAllocations("PrincipalFactor", reset, [&] { s = PrincipalFactor(kR, 4, F.data(), &nf); },
-                   [&] { return s == -1 && F == kUntouched && nf == 0; });
+  CheckAllocations(
+      "Reduction", reset, [&] { s = Reduction(kR, F.data(), 4, 2); }, [&] { return s == -1; });
+  CheckAllocations(
+      "PrincipalFactor", reset, [&] { s = PrincipalFactor(kR, 4, F.data(), &nf); },
+      [&] { return s == -1 && F == kUntouched && nf == 0; });
   // Varimax rotates loadings in place: F untouched means the loadings given.
   const std::vector<double> loadings = {0.8, 0.7, 0.3, 0.2, 0.3, 0.2, 0.7, 0.8};
-  CheckAllocations("Varimax", [&] { F = loadings; }, [&] { s = Varimax(F.data(), 4, 2); },
-                   [&] { return s == -1 && F == loadings; });
+  CheckAllocations(
+      "Varimax", [&] { F = loadings; }, [&] { s = Varimax(F.data(), 4, 2); },
+      [&] { return s == -1 && F == loadings; });
   // Every iteration allocates afresh.
-  CheckAllocations("MaximumLikelihood", reset,
-                   [&] { s = MaximumLikelihood(kR, 4, F.data(), h.data(), 2, &nf); },
-                   [&] { return s == -1; }, {}, 20000);
-  CheckAllocations("Gram", reset, [&] { s = Gram(kR, 4); }, [&] { return s == -1; });
+  CheckAllocations(
+      "MaximumLikelihood", reset, [&] { s = MaximumLikelihood(kR, 4, F.data(), h.data(), 2, &nf); },
+      [&] { return s == -1; }, {}, 20000);
+  CheckAllocations(
+      "Gram", reset, [&] { s = Gram(kR, 4); }, [&] { return s == -1; });
 }
 
 TEST(LatentAllocation, PlainRoutinesAllocateNothing) {

@@ -1,5 +1,6 @@
-#include "alloc_test.hpp"
 #include "statsuite/meantest.h"
+
+#include "alloc_test.hpp"
 
 namespace {
 // The mean tests document that they allocate nothing.

@@ -1,7 +1,8 @@
+#include "statsuite/partition.h"
+
 #include <vector>
 
 #include "alloc_test.hpp"
-#include "statsuite/partition.h"
 
 namespace {
 const double kData[] = {1.0, 1.4, 0.8, 5.2, 5.9, 0.8, 6.3, 1.1,
@@ -16,15 +17,17 @@ TEST(PartitionAllocation, FailuresReportMinusOne) {
   const std::vector<double> unset(4, -7);
   for (int code : {0, 2, 5, 11}) {
     SCOPED_TRACE(code);
-    CheckAllocations("McQueen", [&] { centres = unset; },
-                     [&] { s = McQueen(kData, 8, 2, 2, code, a.data(), centres.data()); },
-                     [&] { return s == -1 && centres == unset; });
-    CheckAllocations("King", [] {},
-                     [&] { s = King(kData, 8, 2, code, first.data(), second.data(), dist.data()); },
-                     [&] { return s == -1; });
+    CheckAllocations(
+        "McQueen", [&] { centres = unset; },
+        [&] { s = McQueen(kData, 8, 2, 2, code, a.data(), centres.data()); },
+        [&] { return s == -1 && centres == unset; });
+    CheckAllocations(
+        "King", [] {},
+        [&] { s = King(kData, 8, 2, code, first.data(), second.data(), dist.data()); },
+        [&] { return s == -1; });
   }
-  CheckAllocations("Ward", [] {},
-                   [&] { s = Ward(kData, 8, 2, first.data(), second.data(), dist.data()); },
-                   [&] { return s == -1; });
+  CheckAllocations(
+      "Ward", [] {}, [&] { s = Ward(kData, 8, 2, first.data(), second.data(), dist.data()); },
+      [&] { return s == -1; });
 }
 }  // namespace

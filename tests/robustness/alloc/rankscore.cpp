@@ -1,8 +1,9 @@
+#include "statsuite/rankscore.h"
+
 #include <cmath>
 #include <vector>
 
 #include "alloc_test.hpp"
-#include "statsuite/rankscore.h"
 
 namespace {
 const double kX[] = {1.2, 2.5, 3.1, 3.1, 4.0, 4.7, 5.3, 6.8, 2.5};
@@ -17,22 +18,28 @@ TEST(RankscoreAllocation, FailuresGiveNaNInStatisticAndLevel) {
   const auto nan_both = [&] { return std::isnan(v) && std::isnan(p); };
   // The sorts survive a failed allocation of their own by falling back.
   const auto vp = [&] { return std::vector<double>{v, p}; };
-  const std::pair<const char*, TwoSample> tests[] = {
-      {"MannWhitneyTest", &MannWhitneyTest}, {"VanDerWaerdenTest", &VanDerWaerdenTest},
-      {"SavageTest", &SavageTest},           {"MedianTest", &MedianTest},
-      {"KlotzTest", &KlotzTest},             {"ConoverTest", &ConoverTest},
-      {"SiegelTukeyTest", &SiegelTukeyTest}, {"MoodBrownTest", &MoodBrownTest},
-      {"SmirnovExactTest", &SmirnovExactTest}, {"KuiperExactTest", &KuiperExactTest}};
+  const std::pair<const char*, TwoSample> tests[] = {{"MannWhitneyTest", &MannWhitneyTest},
+                                                     {"VanDerWaerdenTest", &VanDerWaerdenTest},
+                                                     {"SavageTest", &SavageTest},
+                                                     {"MedianTest", &MedianTest},
+                                                     {"KlotzTest", &KlotzTest},
+                                                     {"ConoverTest", &ConoverTest},
+                                                     {"SiegelTukeyTest", &SiegelTukeyTest},
+                                                     {"MoodBrownTest", &MoodBrownTest},
+                                                     {"SmirnovExactTest", &SmirnovExactTest},
+                                                     {"KuiperExactTest", &KuiperExactTest}};
   for (const auto& [name, test] : tests)
-    CheckAllocations(name, reset, [&, test = test] { v = test(kX, 9, kY, 11, &p); }, nan_both, vp);
-  CheckAllocations("WilcoxonTest", reset, [&] { v = WilcoxonTest(kX, 9, kY, 11, &p, 1, 1); },
-                   nan_both, vp);
-  CheckAllocations("AnsariBradleyTest", reset,
-                   [&] { v = AnsariBradleyTest(kX, 9, kY, 11, &p, 1); }, nan_both, vp);
-  CheckAllocations("WilcoxonSignedTest", reset,
-                   [&] { v = WilcoxonSignedTest(kX, 9, kY, &p, 1); }, nan_both, vp);
-  CheckAllocations("WaldWolfowitz", reset, [&] { v = WaldWolfowitz(kX, 9, kY, 11, &p, 1); },
-                   nan_both, vp);
+    CheckAllocations(
+        name, reset, [&, test = test] { v = test(kX, 9, kY, 11, &p); }, nan_both, vp);
+  CheckAllocations(
+      "WilcoxonTest", reset, [&] { v = WilcoxonTest(kX, 9, kY, 11, &p, 1, 1); }, nan_both, vp);
+  CheckAllocations(
+      "AnsariBradleyTest", reset, [&] { v = AnsariBradleyTest(kX, 9, kY, 11, &p, 1); }, nan_both,
+      vp);
+  CheckAllocations(
+      "WilcoxonSignedTest", reset, [&] { v = WilcoxonSignedTest(kX, 9, kY, &p, 1); }, nan_both, vp);
+  CheckAllocations(
+      "WaldWolfowitz", reset, [&] { v = WaldWolfowitz(kX, 9, kY, 11, &p, 1); }, nan_both, vp);
 }
 
 // The table functions and ROC work in fixed storage or the caller's arrays.

@@ -1,13 +1,15 @@
+#include "statsuite/tailprob.h"
+
 #include <cmath>
 
 #include "alloc_test.hpp"
-#include "statsuite/tailprob.h"
 
 namespace {
 TEST(TailprobAllocation, RunsDistributionGivesNaN) {
   double v = 0;
-  CheckAllocations("InverseSerialDistribution", [&] { v = -7; },
-                   [&] { v = InverseSerialDistribution(5, 7, 4); }, [&] { return std::isnan(v); });
+  CheckAllocations(
+      "InverseSerialDistribution", [&] { v = -7; }, [&] { v = InverseSerialDistribution(5, 7, 4); },
+      [&] { return std::isnan(v); });
 }
 // The other distribution functions work in fixed storage.
 TEST(TailprobAllocation, DistributionFunctionsAllocateNothing) {
