@@ -11,10 +11,10 @@ from .shared import (DP, MAT_N, MAT_P, N, SP, Workload, best_of, by_columns, loa
                      ptr)
 
 WORKLOADS = [
-    Workload("Spearman", "n=%d" % N, "scipy spearmanr", "cor (spearman)"),
-    Workload("Kendall", "n=%d" % N, "scipy kendalltau", "cor (kendall)"),
-    Workload("Automat Kendall", "n=%d, p=%d" % (MAT_N, MAT_P), "scipy spearmanr (matrix)"),
-    Workload("Automat Pearson", "n=%d, p=%d" % (MAT_N, MAT_P), "numpy corrcoef"),
+    Workload("Spearman", "n=%d" % N, "SciPy spearmanr", "cor (spearman)"),
+    Workload("Kendall", "n=%d" % N, "SciPy kendalltau", "cor (kendall)"),
+    Workload("Automat Kendall", "n=%d, p=%d" % (MAT_N, MAT_P), "SciPy spearmanr (matrix)"),
+    Workload("Automat Pearson", "n=%d, p=%d" % (MAT_N, MAT_P), "NumPy corrcoef"),
     Workload("CCA Pearson", "n=%d, p=q=%d" % (MAT_N, MAT_P), None, "cancor"),
     Workload("CCA Spearman", "n=%d, p=q=%d" % (MAT_N, MAT_P), None, "cancor of ranks"),
 ]

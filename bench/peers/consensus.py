@@ -12,12 +12,12 @@ from .shared import (DP, KEMENY_MEAN_K, KEMENY_MEAN_M, KEMENY_MEDIAN, ORDER, Wor
 
 WORKLOADS = [
     Workload("KemenyMedian %dx%d" % (m, k), "m=%d, k=%d" % (m, k),
-             "numpy pair-sign products (BLAS)" if m * m * k <= 64 * 2 ** 20
-             else "scipy kendalltau of each pair")
+             "NumPy pair-sign products (BLAS)" if m * m * k <= 64 * 2 ** 20
+             else "SciPy kendalltau of each pair")
     for m, k in KEMENY_MEDIAN
 ] + [
     Workload("KemenyMean", "m=%d, k=%d" % (KEMENY_MEAN_M, KEMENY_MEAN_K)),
-    Workload("Thurstone", "%dx%d" % (ORDER, ORDER), "numpy svd (Thurstone: two decompositions)"),
+    Workload("Thurstone", "%dx%d" % (ORDER, ORDER), "NumPy svd (Thurstone: two decompositions)"),
 ]
 
 

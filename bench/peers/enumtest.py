@@ -11,7 +11,7 @@ EXACT_N = 34       # exact rank and randomization tests: 17 + 17
 BARNARD = {"Barnard2000": (600, 500, 400, 500), "Barnard4000": (1200, 1000, 800, 1000)}
 
 WORKLOADS = [
-    Workload("WilcoxonExact", "N=%d, k=%d" % (EXACT_N, EXACT_N // 2), "scipy mannwhitneyu (exact)"),
+    Workload("WilcoxonExact", "N=%d, k=%d" % (EXACT_N, EXACT_N // 2), "SciPy mannwhitneyu (exact)"),
     Workload("RandomITest", "N=%d, k=%d" % (EXACT_N, EXACT_N // 2)),
     Workload("Barnard2000", "total 2000"),
     Workload("Barnard4000", "total 4000"),

@@ -10,10 +10,10 @@ from .shared import (DP, GROUPS, MAT_P, N, SP, TWO_N, Workload, best_of, by_colu
                      matrices, ptr)
 
 WORKLOADS = [
-    Workload("KruskalWallis", "N=%d, k=%d" % (N, GROUPS), "scipy kruskal", "kruskal.test"),
-    Workload("PuriSen", "2 x %d, p=%d" % (TWO_N, MAT_P), "numpy ranks, cov, solve"),
-    Workload("PuriSenTamura", "2 x %d, p=%d" % (TWO_N, MAT_P), "numpy ranks, cov, solve"),
-    Workload("Kullback", "2 x %d, p=%d" % (TWO_N, MAT_P), "numpy cov, slogdet"),
+    Workload("KruskalWallis", "N=%d, k=%d" % (N, GROUPS), "SciPy kruskal", "kruskal.test"),
+    Workload("PuriSen", "2 x %d, p=%d" % (TWO_N, MAT_P), "NumPy ranks, cov, solve"),
+    Workload("PuriSenTamura", "2 x %d, p=%d" % (TWO_N, MAT_P), "NumPy ranks, cov, solve"),
+    Workload("Kullback", "2 x %d, p=%d" % (TWO_N, MAT_P), "NumPy cov, slogdet"),
 ]
 
 

@@ -8,7 +8,7 @@ import numpy as np
 from .shared import DP, ORDER, SP, Workload, best_of, by_columns, decompositions, load, ptr
 
 WORKLOADS = [
-    Workload("PrincipalFactor", "order %d" % ORDER, "numpy eigh"),
+    Workload("PrincipalFactor", "order %d" % ORDER, "NumPy eigh"),
     Workload("ML10", "order %d, k=10" % ORDER, None, "factanal(covmat, factors = 10)"),
     Workload("ML30", "order %d, k=30" % ORDER, None, "factanal(covmat, factors = 30)"),
 ]

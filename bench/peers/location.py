@@ -8,7 +8,7 @@ import numpy as np
 from .shared import DP, N, Workload, best_of, load, ptr
 
 WORKLOADS = [
-    Workload("MedianVar", "n=%d" % N, "numpy medoid by prefix sums"),
+    Workload("MedianVar", "n=%d" % N, "NumPy medoid by prefix sums"),
     Workload("ShimazakiShino", "n=%d" % N),
     Workload("ClassesOptimal", "n=%d" % N),
 ]

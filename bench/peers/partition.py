@@ -13,16 +13,16 @@ from .shared import (DP, IP, KMEANS_K, KMEANS_M, KMEANS_P, WARD_M, WARD_P, Workl
                      by_columns, load, ptr, rankings)
 
 KING_CODES = (("Spearman", 5), ("Kendall", 6), ("Kemeny", 11))
-KING_PEER = 'scipy linkage(pdist(ranks, "correlation"), "median")'
+KING_PEER = 'SciPy linkage(pdist(ranks, "correlation"), "median")'
 
 WORKLOADS = [
-    Workload("Ward", "m=%d, p=%d" % (WARD_M, WARD_P), 'scipy linkage(., "ward")',
+    Workload("Ward", "m=%d, p=%d" % (WARD_M, WARD_P), 'SciPy linkage(., "ward")',
              'hclust(dist(.), "ward.D2")'),
 ] + [
     Workload("King " + name, "m=%d, p=%d" % (WARD_M, WARD_P), KING_PEER) for name, _ in KING_CODES
 ] + [
     Workload("McQueen", "m=%d, p=%d, K=%d" % (KMEANS_M, KMEANS_P, KMEANS_K),
-             "scipy kmeans2 (100 iterations)"),
+             "SciPy kmeans2 (100 iterations)"),
 ]
 
 

@@ -10,11 +10,11 @@ import scipy.stats
 from .shared import DP, N, Workload, best_of, load, ptr
 
 WORKLOADS = [
-    Workload("MannWhitneyTest", "N=%d" % N, "scipy mannwhitneyu (asymptotic)",
+    Workload("MannWhitneyTest", "N=%d" % N, "SciPy mannwhitneyu (asymptotic)",
              "wilcox.test (exact = FALSE)"),
-    Workload("VanDerWaerdenTest", "N=%d" % N, "normal scores of rankdata (ndtri)"),
-    Workload("KlotzTest", "N=%d" % N, "squared normal scores of rankdata"),
-    Workload("ROC", "N=%d" % N, "numpy ROC counts from one argsort"),
+    Workload("VanDerWaerdenTest", "N=%d" % N, "SciPy normal scores of rankdata (ndtri)"),
+    Workload("KlotzTest", "N=%d" % N, "SciPy squared normal scores of rankdata"),
+    Workload("ROC", "N=%d" % N, "NumPy ROC counts from one argsort"),
 ]
 
 

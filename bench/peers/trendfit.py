@@ -7,7 +7,7 @@ import numpy as np
 from .shared import DP, ORDER, Workload, best_of, by_columns, decompositions, load, ptr
 
 WORKLOADS = [
-    Workload("SVD", "%dx%d" % (ORDER, ORDER), "numpy svd"),
+    Workload("SVD", "%dx%d" % (ORDER, ORDER), "NumPy svd"),
 ]
 
 
