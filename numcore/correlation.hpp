@@ -32,6 +32,22 @@ std::unique_ptr<T[]> Scratch(I n) {
   return std::unique_ptr<T[]>(new (std::nothrow) T[n > 0 ? static_cast<std::size_t>(n) : 1]);
 }
 
+// The scratch of a two-variable rank coefficient, allocated in this order:
+// a sort buffer, a rank buffer, both variables' midranks and permutations.
+template <class I>
+struct PairRanks {
+  explicit PairRanks(I n)
+      : sorted(Scratch<double>(n)),
+        work(Scratch<double>(n)),
+        rx(Scratch<double>(n)),
+        ry(Scratch<double>(n)),
+        px(Scratch<I>(n)),
+        py(Scratch<I>(n)) {}
+  bool Allocated() const { return sorted && work && rx && ry && px && py; }
+  std::unique_ptr<double[]> sorted, work, rx, ry;
+  std::unique_ptr<I[]> px, py;
+};
+
 // Midranks of x in data order: copy into `sorted`, sort it (ascending, or
 // descending for rank 1 at the largest value) carrying the permutation,
 // rank it into `work` and scatter the ranks into `ranks`.  Returns the tie
@@ -166,21 +182,16 @@ I SpearmanRho(const double* x, const double* y, I n, double* rho) {
     Put(rho, correlation_detail::kNaN);
     return 0;
   }
-  auto sorted = correlation_detail::Scratch<double>(n);
-  auto work = correlation_detail::Scratch<double>(n);
-  auto rx = correlation_detail::Scratch<double>(n);
-  auto ry = correlation_detail::Scratch<double>(n);
-  auto px = correlation_detail::Scratch<I>(n);
-  auto py = correlation_detail::Scratch<I>(n);
-  if (!sorted || !work || !rx || !ry || !px || !py) return static_cast<I>(-1);
+  correlation_detail::PairRanks<I> r(n);
+  if (!r.Allocated()) return static_cast<I>(-1);
 
-  const double tx =
-      correlation_detail::DataOrderRanks(x, n, false, sorted.get(), px.get(), work.get(), rx.get());
-  const double ty =
-      correlation_detail::DataOrderRanks(y, n, false, sorted.get(), py.get(), work.get(), ry.get());
+  const double tx = correlation_detail::DataOrderRanks(x, n, false, r.sorted.get(), r.px.get(),
+                                                       r.work.get(), r.rx.get());
+  const double ty = correlation_detail::DataOrderRanks(y, n, false, r.sorted.get(), r.py.get(),
+                                                       r.work.get(), r.ry.get());
   double d = 0.0;
   for (I i = 0; i < n; ++i) {
-    const double diff = rx[i] - ry[i];
+    const double diff = r.rx[i] - r.ry[i];
     d += diff * diff;
   }
   Put(rho, 1.0 - 6.0 * (d + tx + ty) / n / (static_cast<double>(n) * n - 1.0));
@@ -200,21 +211,18 @@ I KendallTauB(const double* x, const double* y, I n, double* tau) {
     Put(tau, correlation_detail::kNaN);
     return 0;
   }
-  auto sorted = correlation_detail::Scratch<double>(n);
-  auto work = correlation_detail::Scratch<double>(n);
-  auto rx = correlation_detail::Scratch<double>(n);
-  auto ry = correlation_detail::Scratch<double>(n);
-  auto px = correlation_detail::Scratch<I>(n);
-  auto py = correlation_detail::Scratch<I>(n);
-  if (!sorted || !work || !rx || !ry || !px || !py) return static_cast<I>(-1);
+  correlation_detail::PairRanks<I> r(n);
+  if (!r.Allocated()) return static_cast<I>(-1);
 
-  correlation_detail::DataOrderRanks(x, n, true, sorted.get(), px.get(), work.get(), rx.get());
-  const double tx = correlation_detail::TiedPairs(sorted.get(), n);
-  correlation_detail::DataOrderRanks(y, n, true, sorted.get(), py.get(), work.get(), ry.get());
-  const double ty = correlation_detail::TiedPairs(sorted.get(), n);
+  correlation_detail::DataOrderRanks(x, n, true, r.sorted.get(), r.px.get(), r.work.get(),
+                                     r.rx.get());
+  const double tx = correlation_detail::TiedPairs(r.sorted.get(), n);
+  correlation_detail::DataOrderRanks(y, n, true, r.sorted.get(), r.py.get(), r.work.get(),
+                                     r.ry.get());
+  const double ty = correlation_detail::TiedPairs(r.sorted.get(), n);
 
   long long s = 0;
-  if (!KendallScore(rx.get(), ry.get(), n, &s, px.get())) return static_cast<I>(-1);
+  if (!KendallScore(r.rx.get(), r.ry.get(), n, &s, r.px.get())) return static_cast<I>(-1);
   const double n0 = static_cast<double>(n) * 0.5 * (n - 1);
   const double denom = (n0 - tx) * (n0 - ty);
   Put(tau, denom == 0.0 ? 0.0 : static_cast<double>(s) / std::sqrt(denom));
