@@ -67,18 +67,7 @@ int main(int argc, char** argv) {
     std::set<std::string> covered;
     for (const auto& e : battery::Entries())
       if (lib == e.lib) covered.insert(e.name);
-    const std::string header = host::HeaderPath(srcdir, lib);
-    const auto names = host::ExportNames(header);
-    if (names.empty()) {
-      std::fprintf(stderr, "%s: no functions declared in %s\n", lib.c_str(), header.c_str());
-      ++failures;
-    }
-    for (const auto& name : names) {
-      if (!covered.count(name)) {
-        std::fprintf(stderr, "%s: export %s has no battery call\n", lib.c_str(), name.c_str());
-        ++failures;
-      }
-    }
+    failures += host::ReportUncovered("", srcdir, lib, covered, "battery call");
   }
   if (failures) return 1;
 

@@ -163,20 +163,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& e : battery::Entries())
       if (lib == e.lib) covered.insert(e.name);
-    const std::string header = host::HeaderPath(srcdir, lib);
-    const auto names = host::ExportNames(header);
-    if (names.empty()) {
-      std::fprintf(stderr, "golden: %s: no functions declared in %s\n", lib.c_str(),
-                   header.c_str());
-      ++problems;
-    }
-    for (const auto& name : names) {
-      if (!covered.count(name)) {
-        std::fprintf(stderr, "golden: %s: export %s has no golden case\n", lib.c_str(),
-                     name.c_str());
-        ++problems;
-      }
-    }
+    problems += host::ReportUncovered("golden: ", srcdir, lib, covered, "golden case");
 
     std::map<Key, Value> now;
     std::set<std::pair<std::string, std::string>> cases;

@@ -5,7 +5,9 @@
 // (cmake/export_map.cmake), so these are the names the library must export.
 #pragma once
 #include <cctype>
+#include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +83,28 @@ inline std::vector<std::string> ExportNames(const std::string& header_path) {
 // The public header of library `lib` in the source tree `srcdir`.
 inline std::string HeaderPath(const std::string& srcdir, const std::string& lib) {
   return srcdir + "/include/statsuite/" + lib + ".h";
+}
+
+// Reports, on stderr after `prefix`, a header of `lib` that declares no
+// function and every declared export missing from `covered` ("export X has
+// no <what>"); returns the number of problems reported.
+inline int ReportUncovered(const char* prefix, const std::string& srcdir, const std::string& lib,
+                           const std::set<std::string>& covered, const char* what) {
+  int problems = 0;
+  const std::string header = HeaderPath(srcdir, lib);
+  const auto names = ExportNames(header);
+  if (names.empty()) {
+    std::fprintf(stderr, "%s%s: no functions declared in %s\n", prefix, lib.c_str(),
+                 header.c_str());
+    ++problems;
+  }
+  for (const auto& name : names) {
+    if (!covered.count(name)) {
+      std::fprintf(stderr, "%s%s: export %s has no %s\n", prefix, lib.c_str(), name.c_str(), what);
+      ++problems;
+    }
+  }
+  return problems;
 }
 
 }  // namespace host

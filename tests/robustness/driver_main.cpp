@@ -90,18 +90,7 @@ int main(int argc, char** argv) {
     std::set<std::string> covered;
     for (const auto& e : robust::Entries())
       if (lib == e.lib && std::string(e.tag) == "random") covered.insert(e.name);
-    const std::string header = host::HeaderPath(srcdir, lib);
-    const auto names = host::ExportNames(header);
-    if (names.empty()) {
-      std::fprintf(stderr, "%s: no functions declared in %s\n", lib.c_str(), header.c_str());
-      ++failures;
-    }
-    for (const auto& name : names) {
-      if (!covered.count(name)) {
-        std::fprintf(stderr, "%s: export %s has no generated case\n", lib.c_str(), name.c_str());
-        ++failures;
-      }
-    }
+    failures += host::ReportUncovered("", srcdir, lib, covered, "generated case");
   }
   if (failures) return 1;
 
