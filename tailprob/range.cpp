@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "numcore/gamma_beta.hpp"
-#include "numcore/parallel.hpp"
+#include "numcore/worker_pool.hpp"
 #include "tailprob/simpson.hpp"
 #include "tailprob/statistic_distributions.hpp"
 
@@ -114,23 +114,24 @@ double StudentizedRangeDistributionFunction(double q, short k, short nu) {
   const double log_gamma_half = LogGammaHalf(nu);
   const NormalRangeTable normal_range(k);
   const auto f = [&](double s) { return RangeIntegrand(s, q, nu, log_gamma_half, normal_range); };
-  // The 201 values of the outer rule are independent: a few threads form
-  // them, and they are summed in Simpson's order.
+  // The 201 values of the outer rule are independent: the shared workers
+  // form them, and they are summed in Simpson's order.
   const SimpsonNodes nodes(lower, upper, 200);
   const std::size_t inner = nodes.ends.size();
   std::vector<double> at_ends(inner), at_middles(inner);
   double at_others[3];
-  numcore::RunOnThreads(numcore::WorkerThreads(4), [&](int first, int stride) {
-    for (std::size_t i = first; i < inner + 3; i += stride) {
-      if (i < inner) {
-        at_ends[i] = f(nodes.ends[i]);
-        at_middles[i] = f(nodes.middles[i]);
-      } else {
-        const double s = i == inner ? nodes.last_middle : i == inner + 1 ? lower : upper;
-        at_others[i - inner] = f(s);
-      }
+  auto value = [&](std::ptrdiff_t j) {
+    const std::size_t i = static_cast<std::size_t>(j);
+    if (i < inner) {
+      at_ends[i] = f(nodes.ends[i]);
+    } else if (i < 2 * inner) {
+      at_middles[i - inner] = f(nodes.middles[i - inner]);
+    } else {
+      const std::size_t o = i - 2 * inner;
+      at_others[o] = f(o == 0 ? nodes.last_middle : o == 1 ? lower : upper);
     }
-  });
+  };
+  numcore::ShareOut(static_cast<std::ptrdiff_t>(2 * inner + 3), value);
   const double integral =
       nodes.Sum(at_ends.data(), at_middles.data(), at_others[0], at_others[1], at_others[2]);
   return integral > 1 ? 1.0 : integral;

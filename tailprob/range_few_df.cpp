@@ -5,8 +5,10 @@
 // Gauss-Legendre panels.
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
+#include "numcore/worker_pool.hpp"
 #include "tailprob/normal_range_few_df.hpp"
 #include "tailprob/statistic_distributions.hpp"
 
@@ -56,33 +58,65 @@ double ChiUpperTail(double s, int nu) {
   return sum < 1 ? sum : 1;
 }
 
+// The 15 abscissae of the Gauss-Kronrod 7-15 rule on [lo, hi]: the centre,
+// then centre - half x_j and centre + half x_j for each node x_j.
+constexpr int kRuleNodes = 15;
+void KronrodAbscissae(double lo, double hi, double* x) {
+  const double centre = (lo + hi) / 2, half = (hi - lo) / 2;
+  x[0] = centre;
+  for (int j = 0; j < 7; ++j) {
+    x[1 + 2 * j] = centre - half * kKronrodNode[j];
+    x[2 + 2 * j] = centre + half * kKronrodNode[j];
+  }
+}
+
+struct Piece {
+  double a, b, value, error;
+};
+
+// The rule on [lo, hi] from f at its abscissae (fx, as KronrodAbscissae
+// orders them), summed node pair by node pair.
+Piece KronrodPiece(double lo, double hi, const double* fx) {
+  const double half = (hi - lo) / 2;
+  double kronrod = fx[0] * kKronrodWeight[7], gauss = fx[0] * kGauss7Weight[3];
+  for (int j = 0; j < 7; ++j) {
+    const double sum = fx[1 + 2 * j] + fx[2 + 2 * j];
+    kronrod += kKronrodWeight[j] * sum;
+    if (j % 2 == 1) gauss += kGauss7Weight[j / 2] * sum;
+  }
+  return Piece{lo, hi, kronrod * half, std::fabs((kronrod - gauss) * half)};
+}
+
 // Adaptive Gauss-Kronrod 7-15 integration of f over [a, b] to an absolute
 // tolerance: from four equal pieces, the one of largest error estimate is
 // halved until the estimates add up to at most tol, or 400 pieces are in
-// use.
+// use.  The values of f that one step needs (60 for the first four pieces,
+// 30 for two halves) are independent and formed on the shared workers.
 template <class F>
-double AdaptiveKronrod(F f, double a, double b, double tol) {
-  struct Piece {
-    double a, b, value, error;
-  };
-  const auto rule = [&f](double lo, double hi) {
-    const double centre = (lo + hi) / 2, half = (hi - lo) / 2;
-    const double fc = f(centre);
-    double kronrod = fc * kKronrodWeight[7], gauss = fc * kGauss7Weight[3];
-    for (int j = 0; j < 7; ++j) {
-      const double sum = f(centre - half * kKronrodNode[j]) + f(centre + half * kKronrodNode[j]);
-      kronrod += kKronrodWeight[j] * sum;
-      if (j % 2 == 1) gauss += kGauss7Weight[j / 2] * sum;
-    }
-    return Piece{lo, hi, kronrod * half, std::fabs((kronrod - gauss) * half)};
+double AdaptiveKronrod(const F& f, double a, double b, double tol) {
+  constexpr int kStart = 4;
+  double x[kStart * kRuleNodes], fx[kStart * kRuleNodes];
+  // The pieces [ends[2r], ends[2r + 1]], r < n, each by the rule, into *out[r].
+  const auto rules = [&](const double* ends, int n, Piece* const* out) {
+    for (int r = 0; r < n; ++r) KronrodAbscissae(ends[2 * r], ends[2 * r + 1], x + r * kRuleNodes);
+    auto value = [&](std::ptrdiff_t i) { fx[i] = f(x[i]); };
+    numcore::ShareOut(n * kRuleNodes, value);
+    for (int r = 0; r < n; ++r)
+      *out[r] = KronrodPiece(ends[2 * r], ends[2 * r + 1], fx + r * kRuleNodes);
   };
   constexpr int kMaxPieces = 400;
   std::array<Piece, kMaxPieces> pieces;
-  constexpr int kStart = 4;
   int count = 0;
-  for (int i = 0; i < kStart; ++i)
-    pieces[count++] =
-        rule(a + (b - a) * i / kStart, i + 1 == kStart ? b : a + (b - a) * (i + 1) / kStart);
+  {
+    double ends[2 * kStart];
+    for (int i = 0; i < kStart; ++i) {
+      ends[2 * i] = a + (b - a) * i / kStart;
+      ends[2 * i + 1] = i + 1 == kStart ? b : a + (b - a) * (i + 1) / kStart;
+    }
+    Piece* out[kStart];
+    for (int i = 0; i < kStart; ++i) out[i] = &pieces[count++];
+    rules(ends, kStart, out);
+  }
   for (;;) {
     double error = 0;
     int worst = 0;
@@ -93,8 +127,9 @@ double AdaptiveKronrod(F f, double a, double b, double tol) {
     if (error <= tol || count + 1 >= kMaxPieces) break;
     const Piece p = pieces[worst];
     const double mid = (p.a + p.b) / 2;
-    pieces[worst] = rule(p.a, mid);
-    pieces[count++] = rule(mid, p.b);
+    const double ends[4] = {p.a, mid, mid, p.b};
+    Piece* out[2] = {&pieces[worst], &pieces[count++]};
+    rules(ends, 2, out);
   }
   double value = 0;
   for (int i = 0; i < count; ++i) value += pieces[i].value;

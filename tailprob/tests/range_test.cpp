@@ -519,6 +519,127 @@ TEST(RangeStudentDistribution, FewDfNormalRangeMatchesThePlainOne) {
   }
 }
 
+// The rule up to 25 degrees of freedom as written: one Gauss-Kronrod piece
+// after another, each forming its values of the integrand in turn.  The
+// reference of the form whose values are formed on the shared workers, bit
+// for bit.
+double PlainRangeFewDf(double q, short k, short nu) {
+  constexpr double kSqrtPi = 1.77245385090551602730;
+  constexpr double node[8] = {0.99145537112081263921, 0.94910791234275852453,
+                              0.86486442335976907279, 0.74153118559939443986,
+                              0.58608723546769113029, 0.40584515137739716691,
+                              0.20778495500789846760, 0.0};
+  constexpr double kronrod_weight[8] = {0.02293532201052922496, 0.06309209262997855329,
+                                        0.10479001032225018384, 0.14065325971552591875,
+                                        0.16900472663926790283, 0.19035057806478540991,
+                                        0.20443294007529889241, 0.20948214108472782801};
+  constexpr double gauss_weight[4] = {0.12948496616886969327, 0.27970539148927666790,
+                                      0.38183005050511894495, 0.41795918367346938776};
+  const auto log_gamma_half = [&](int n) {
+    double lg = n % 2 == 0 ? 0.0 : std::log(kSqrtPi);
+    for (double t = n % 2 == 0 ? 2.0 : 1.5; t <= n / 2.0; t += 1) lg += std::log(t - 1);
+    return lg;
+  };
+  const auto chi_upper_tail = [&](double s) {
+    const double x = nu * s * s / 2;
+    double sum = 0, term;
+    if (nu % 2 == 0) {
+      term = std::exp(-x);
+      for (int j = 0; j < nu / 2; ++j) {
+        sum += term;
+        term *= x / (j + 1);
+      }
+      return sum < 1 ? sum : 1;
+    }
+    sum = std::erfc(std::sqrt(x));
+    term = std::exp(-x) * std::sqrt(x) * 2 / kSqrtPi;
+    for (int j = 0; j < (nu - 1) / 2; ++j) {
+      sum += term;
+      term *= x / (j + 1.5);
+    }
+    return sum < 1 ? sum : 1;
+  };
+  if (q == 0) return 0;
+  const tailprob::NormalRange normal_range(k);
+  const double log_c = nu / 2.0 * std::log(static_cast<double>(nu)) - log_gamma_half(nu) -
+                       (nu / 2.0 - 1) * std::log(2.0);
+  const double s_lo =
+      std::sqrt(2.0 / nu) * std::exp((std::log(1e-11) + log_gamma_half(nu + 2)) / nu);
+  double s_up = 1;
+  while (chi_upper_tail(s_up) > 1e-13) s_up += 0.125;
+  const double s_hi = std::fmin(s_up, 13 / q);
+  if (!(s_hi > s_lo)) return chi_upper_tail(s_hi);
+  const auto f = [&](double u) {
+    const double s = std::exp(u);
+    return normal_range(q * s) * std::exp(log_c + nu * u - nu * s * s / 2);
+  };
+  struct Piece {
+    double a, b, value, error;
+  };
+  const auto rule = [&](double lo, double hi) {
+    const double centre = (lo + hi) / 2, half = (hi - lo) / 2;
+    const double fc = f(centre);
+    double kronrod = fc * kronrod_weight[7], gauss = fc * gauss_weight[3];
+    for (int j = 0; j < 7; ++j) {
+      const double sum = f(centre - half * node[j]) + f(centre + half * node[j]);
+      kronrod += kronrod_weight[j] * sum;
+      if (j % 2 == 1) gauss += gauss_weight[j / 2] * sum;
+    }
+    return Piece{lo, hi, kronrod * half, std::fabs((kronrod - gauss) * half)};
+  };
+  const double a = std::log(s_lo), b = std::log(s_hi);
+  std::vector<Piece> pieces;
+  for (int i = 0; i < 4; ++i)
+    pieces.push_back(rule(a + (b - a) * i / 4, i + 1 == 4 ? b : a + (b - a) * (i + 1) / 4));
+  for (;;) {
+    double error = 0;
+    std::size_t worst = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      error += pieces[i].error;
+      if (pieces[i].error > pieces[worst].error) worst = i;
+    }
+    if (error <= 1e-9 || pieces.size() + 1 >= 400) break;
+    const Piece p = pieces[worst];
+    const double mid = (p.a + p.b) / 2;
+    pieces[worst] = rule(p.a, mid);
+    pieces.push_back(rule(mid, p.b));
+  }
+  double value = 0;
+  for (const Piece& p : pieces) value += p.value;
+  const double pr = value + chi_upper_tail(s_hi);
+  return pr < 1 ? pr : 1;
+}
+
+TEST(RangeStudentDistribution, SharedOutFewDfRuleMatchesThePlainOne) {
+  std::mt19937 gen(29);
+  std::uniform_int_distribution<int> k_of(2, 100), nu_of(1, 25);
+  std::uniform_real_distribution<double> q_of(0, 60);
+  std::vector<std::tuple<double, short, short>> cases = {
+      {std::numeric_limits<double>::infinity(), 3, 4},
+      {1e-300, 5, 1},
+      {1e6, 2, 7},
+      {-0.0, 4, 10},
+      {0.0, 4, 10},
+      {3.5, 2, 25},
+      {3.5, 100, 1},
+      {13.0, 3, 2},  // 13/q = 1: the cut at q s = 13 meets the density's bulk
+      {45.0, 40, 1},
+      {0.05, 7, 25},
+      {std::numeric_limits<double>::quiet_NaN(), 3, 5}};
+  for (int i = 0; i < 40; ++i) {
+    const double q = q_of(gen);
+    const short k = static_cast<short>(k_of(gen)), nu = static_cast<short>(nu_of(gen));
+    cases.push_back({q, k, nu});
+    cases.push_back({std::round(q * 4) / 4, k, nu});  // quarter steps repeat
+  }
+  for (const auto& [q, k, nu] : cases) {
+    const double got = tailprob::StudentizedRangeDistributionFunction(q, k, nu);
+    const double want = PlainRangeFewDf(q, k, nu);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+        << "q = " << q << ", k = " << k << ", nu = " << nu << ": " << got << " vs " << want;
+  }
+}
+
 // The inner rule of the 100-panel form takes Phi(x) as exactly 1 from
 // x = 9 on and exactly 0 up to x = -9.
 TEST(RangeStudentDistribution, NormalDistributionSaturatesFromNineOn) {
