@@ -142,7 +142,19 @@ double IncompleteGamma(double a, double x) {
   return IncompleteGammaWith(a, x, [a] { return LogGamma(a); });
 }
 
-double IncompleteBeta(double a, double b, double x) {
+double ChiSquareUpperTailGiven(double df, double x, double log_gamma_half_df) {
+  return 1 - IncompleteGammaWith(df / 2, x / 2, [log_gamma_half_df] { return log_gamma_half_df; });
+}
+
+namespace {
+
+// ln B(p, q) as BetaFunction forms it: ln Γ(p) + ln Γ(q) - ln Γ(p + q),
+// the same value for (q, p).
+double LogBeta(double p, double q) { return LogGamma(p) + LogGamma(q) - LogGamma(p + q); }
+
+// I_x(a, b) with ln B from log_beta(p, q), called only where it is needed.
+template <class LogBetaOf>
+double IncompleteBetaWith(double a, double b, double x, LogBetaOf log_beta) {
   if (!(a > 0) || !(b > 0) || std::isinf(a) || std::isinf(b) || !(x >= 0 && x <= 1)) return kNaN;
   // Symmetry: the continued fraction converges fast below (a+1)/(a+b+1).
   const bool complement = !(x < (a + 1) / (a + b + 1));
@@ -153,7 +165,8 @@ double IncompleteBeta(double a, double b, double x) {
   if (!(y < 1e-8)) {
     const double w = BetaContinuedFraction(p, q, y);
     const double powers = PowerOf(1 - y, q) * PowerOf(y, p);
-    const double beta = BetaFunction(p, q);
+    const double log_b = log_beta(p, q);
+    const double beta = std::exp(log_b);
     if (std::isnormal(powers) && std::isnormal(powers / p) && std::isnormal(beta)) {
       v = (powers / p) / beta * w;
     } else {
@@ -162,14 +175,23 @@ double IncompleteBeta(double a, double b, double x) {
       // about 1075 on), and in far tails the powers alone underflow or turn
       // subnormal.  The quotient is then formed in logarithms from the same
       // factors.
-      v = std::exp(q * std::log(1 - y) + p * std::log(y) - std::log(p) -
-                   (LogGamma(p) + LogGamma(q) - LogGamma(p + q))) *
-          w;
+      v = std::exp(q * std::log(1 - y) + p * std::log(y) - std::log(p) - log_b) * w;
     }
   }
   v = WithinUnitInterval(v);
   return complement ? 1 - v : v;
 }
+
+// P(T <= t) with ln B(df/2, 1/2) given.
+double TDistributionFunctionGiven(double df, double t, double log_beta) {
+  const double h = IncompleteBetaWith(df / 2, 0.5, df / (df + t * t),
+                                      [log_beta](double, double) { return log_beta; });
+  return t >= 0 ? 1 - 0.5 * h : 0.5 * h;
+}
+
+}  // namespace
+
+double IncompleteBeta(double a, double b, double x) { return IncompleteBetaWith(a, b, x, LogBeta); }
 
 double NormalDistributionFunction(double x) {
   // ln Γ(1/2) is the same on every call: formed once.
@@ -194,7 +216,10 @@ double TDistributionFunction(double df, double t) {
 }
 
 double TQuantile(double df, double p) {
-  return Bisect([df](double t) { return TDistributionFunction(df, t); }, p, 0, 10000);
+  // ln B(df/2, 1/2) is the same at every step: formed once.
+  const double log_beta = LogBeta(df / 2, 0.5);
+  return Bisect([df, log_beta](double t) { return TDistributionFunctionGiven(df, t, log_beta); }, p,
+                0, 10000);
 }
 
 }  // namespace numcore

@@ -55,6 +55,9 @@ double NormalDistributionFunction(double x);
 double NormalQuantile(double p);
 // Upper tail P(χ² >= x) on df degrees of freedom.
 double ChiSquareUpperTail(double df, double x);
+// ChiSquareUpperTail(df, x) with log_gamma_half_df = LogGamma(df / 2) formed
+// by the caller once for a search over x: the same bits.
+double ChiSquareUpperTailGiven(double df, double x, double log_gamma_half_df);
 // Upper tail P(F >= f) on df1 and df2 degrees of freedom.
 double FUpperTail(double df1, double df2, double f);
 // Distribution function P(T <= t) on df degrees of freedom.

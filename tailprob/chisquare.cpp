@@ -11,7 +11,11 @@ double ChiSquareUpperQuantile(double df, double p) {
   // the first product is an exact zero and the search would return its first
   // midpoint; the value with upper tail 1 is 0.
   if (p == 1.0) return 0.0;
-  const auto tail = [df](double x) { return numcore::ChiSquareUpperTail(df, x); };
+  // ln Γ(df/2) is the same at every step: formed once.
+  const double log_gamma_half_df = numcore::LogGamma(df / 2);
+  const auto tail = [df, log_gamma_half_df](double x) {
+    return numcore::ChiSquareUpperTailGiven(df, x, log_gamma_half_df);
+  };
   return numcore::Bisect(tail, p, 0.0, 100000.0);
 }
 

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "numcore/bisection.hpp"
+#include "numcore/tests/same_bits.hpp"
 
 namespace {
 
@@ -167,6 +170,46 @@ TEST(GammaBetaAndDistributions, OutsideTheDomainsGiveNaNWithoutHanging) {
   const double z = NormalQuantile(nan);
   EXPECT_GE(z, -9);
   EXPECT_LE(z, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// The searches over one df form ln Γ(df/2), or ln B(df/2, 1/2), once.  The
+// reference is the search as written, with every step forming its own:
+// bit for bit, over degrees of freedom and levels that reach the series,
+// the continued fractions, the logarithmic form of the beta quotient and
+// the out-of-domain ends.
+TEST(GammaBetaAndDistributions, SearchesWithTheLogGammaFormedOnceMatchThePlainOnes) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  std::mt19937 gen(31);
+  std::uniform_real_distribution<double> log10_df(-3, 9), unit(0, 1);
+  std::vector<double> dfs = {0.5, 1,    2,      3,   7.5,  30, 1e3,  2150,
+                             1e6, 1e12, 1e-300, 0.0, -0.0, -1, kInf, kNaN};
+  for (int i = 0; i < 40; ++i) dfs.push_back(std::pow(10.0, log10_df(gen)));
+  std::vector<double> ps = {0.5, 0.500001, 0.6, 0.9, 0.975, 0.999999, 1 - 1e-12, 1, 0, kNaN};
+  for (int i = 0; i < 6; ++i) ps.push_back(unit(gen));
+  for (double df : dfs) {
+    // Levels that are the distribution at a midpoint the search reaches
+    // stop it there on an exact zero, and only with the same bits.
+    std::vector<double> levels = ps;
+    for (double t : {3 * 10000.0 / (1 << 13), 5 * 10000.0 / (1 << 16), 7 * 10000.0 / (1 << 20)})
+      levels.push_back(numcore::TDistributionFunction(df, t));
+    for (double p : levels) {
+      const double got = numcore::TQuantile(df, p);
+      const double want = numcore::Bisect(
+          [df](double t) { return numcore::TDistributionFunction(df, t); }, p, 0, 10000);
+      EXPECT_TRUE(SameBits(got, want)) << "t quantile, df " << df << ", p " << p;
+    }
+    const double log_gamma = numcore::LogGamma(df / 2);
+    for (double x : {0.0, 1e-7, 0.3, 1.0, df, df + 2, 3 * df + 10, 1e5, 1e17, kInf, -1.0, kNaN}) {
+      const double got = numcore::ChiSquareUpperTailGiven(df, x, log_gamma);
+      EXPECT_TRUE(SameBits(got, numcore::ChiSquareUpperTail(df, x)))
+          << "chi-square tail, df " << df << ", x " << x;
+    }
+  }
 }
 
 }  // namespace
