@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace tailprob {
 
@@ -46,6 +47,8 @@ class NormalRange {
           upper_[i] = UpperTail(z);
           const double d = z > 0 ? upper_[i] : 1 - lower_[i];
           far_term_[i] = d > 0 ? weight_[i] * std::pow(d, k_ - 1) : 0;
+          negligible_below_[i] =
+              z > 0 ? 2 * far_term_[i] + 4 * std::numeric_limits<double>::denorm_min() : kNever;
           far_from_[i] = z > 0 ? std::sqrt(z * z + 80) - z : 9 - z;
           ++i;
         }
@@ -63,6 +66,9 @@ class NormalRange {
         sum += far_term_[i];
         continue;
       }
+      // A term that cannot change the sum is not formed (sum + t == sum for
+      // every 0 <= t <= bound once sum + bound == sum).
+      if (sum + negligible_below_[i] == sum) continue;
       const double z = z_[i];
       // The difference of the two tails on the side where they are small.
       const double d = z > 0 ? upper_[i] - UpperTail(z + w) : LowerTail(z + w) - lower_[i];
@@ -78,6 +84,11 @@ class NormalRange {
   std::array<double, kNodes> z_, weight_, lower_, upper_;
   // From w = far_from_ on, the node's term is far_term_.
   std::array<double, kNodes> far_from_, far_term_;
+  // A bound on the node's term at every w: for z > 0 the difference of the
+  // tails is at most Q(z), so the term is at most far_term_ (twice it, and
+  // a few subnormal steps, cover pow's rounding); for z < 0 none is used.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  std::array<double, kNodes> negligible_below_;
 };
 
 }  // namespace tailprob
