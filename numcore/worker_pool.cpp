@@ -1,6 +1,7 @@
 #include "numcore/worker_pool.hpp"
 
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -24,6 +25,16 @@ void Pause() {
 #else
   std::this_thread::yield();
 #endif
+}
+
+// The processors this process may run on (its affinity mask, which a
+// container or taskset may narrow below the machine's count): more workers
+// than that would only take turns with the caller.
+int UsableProcessors() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+  const unsigned hw = std::thread::hardware_concurrency();
+  return hw > 0 ? static_cast<int>(hw) : 1;
 }
 
 // How long an idle worker keeps looking for the next items before it
@@ -77,8 +88,8 @@ class WorkerPool {
   void Start() {
     started_ = true;
     owner_ = getpid();
-    const unsigned hw = std::thread::hardware_concurrency();
-    const int wanted = (hw < kPoolThreads ? static_cast<int>(hw) : kPoolThreads) - 1;
+    const int cpus = UsableProcessors();
+    const int wanted = (cpus < kPoolThreads ? cpus : kPoolThreads) - 1;
     // The workers take no signals: the host's handlers run on its threads.
     sigset_t all, old;
     sigfillset(&all);
