@@ -92,7 +92,7 @@ double InverseChiSquareDistribution(double df, double p);
  * end (-nc^2/(df + 3 nc)) gives 1 - 2^-20; x at or above its value at
  * probability 0 (tens of thousands) gives 0.  NaN for df <= 0, nc < 0, or
  * a NaN or infinite df or nc, or a NaN x.  The costly export: about 840
- * incomplete gamma evaluations per call (60 µs). */
+ * incomplete gamma evaluations per call (50 µs). */
 double ChiSquareDistributionNC(double df, double nc, double x);
 
 /* x whose non-central upper tail is p (0 < p < 1), by Pearson's three-moment
@@ -169,9 +169,14 @@ double ThompsonDistribution(short n, double alpha);
  * - nu = 26 … 32767: Simpson's rule on 100 panels over 1 ± 12/sqrt(2 nu),
  *   where the density lives, with P_k by the 50-panel Simpson rule over
  *   [-10, 10]; an integral above 1 (rounding on a value of 1) gives 1.
- *   The 201 outer values are formed on up to four threads.
- * About 0.6 ms per call up to nu = 25 and 0.5 ms beyond.  0 for q <= 0; NaN
- * for k < 2, nu < 1 or a NaN q. */
+ * The values of the integrand (the 201 outer values; up to nu = 25 those of
+ * each step of the adaptive rule) are formed on up to eight threads, the
+ * calling one and workers kept from the first call on (they wait a moment
+ * for the next call, then sleep), and summed in a fixed order, so the
+ * result does not depend on the threads.  A call made while another
+ * thread's call has the workers runs on its own thread.  About 0.1 ms per
+ * call up to nu = 25 and 0.1 to 0.2 ms beyond on eight threads (0.4 and
+ * 0.6 ms on one).  0 for q <= 0; NaN for k < 2, nu < 1 or a NaN q. */
 double RangeStudentDistribution(double q, short k, short nu);
 
 /* Family-wise level at which z is the critical value of Dunn's multiple

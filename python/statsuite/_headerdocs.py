@@ -148,7 +148,7 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                'NaN x.  The costly export: about '
                                                                '840\n'
                                                                'incomplete gamma evaluations per '
-                                                               'call (60 µs).',
+                                                               'call (50 µs).',
                                                         'section': '',
                                                         'section_text': ''},
                             'InverseChiSquareDistributionNC': {'doc': 'x whose non-central upper '
@@ -322,12 +322,29 @@ HEADER_DOCS = {'tailprob': {'intro': 'statsuite tailprob: probability distributi
                                                                 '  [-10, 10]; an integral above 1 '
                                                                 '(rounding on a value of 1) gives '
                                                                 '1.\n'
-                                                                '  The 201 outer values are formed '
-                                                                'on up to four threads.\n'
-                                                                'About 0.6 ms per call up to nu = '
-                                                                '25 and 0.5 ms beyond.  0 for q <= '
-                                                                '0; NaN\n'
-                                                                'for k < 2, nu < 1 or a NaN q.',
+                                                                'The values of the integrand (the '
+                                                                '201 outer values; up to nu = 25 '
+                                                                'those of\n'
+                                                                'each step of the adaptive rule) '
+                                                                'are formed on up to eight '
+                                                                'threads, the\n'
+                                                                'calling one and workers kept from '
+                                                                'the first call on (they wait a '
+                                                                'moment\n'
+                                                                'for the next call, then sleep), '
+                                                                'and summed in a fixed order, so '
+                                                                'the\n'
+                                                                'result does not depend on the '
+                                                                'threads.  A call made while '
+                                                                'another\n'
+                                                                "thread's call has the workers "
+                                                                'runs on its own thread.  About '
+                                                                '0.1 ms per\n'
+                                                                'call up to nu = 25 and 0.1 to 0.2 '
+                                                                'ms beyond on eight threads (0.4 '
+                                                                'and\n'
+                                                                '0.6 ms on one).  0 for q <= 0; '
+                                                                'NaN for k < 2, nu < 1 or a NaN q.',
                                                          'section': '',
                                                          'section_text': ''},
                             'DunnDistribution': {'doc': 'Family-wise level at which z is the '

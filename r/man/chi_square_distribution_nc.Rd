@@ -19,7 +19,7 @@ chi_square_distribution_nc(df, nc, x)
 \subsection{The C function ChiSquareDistributionNC (libtailprob)}{
 \code{double ChiSquareDistributionNC(double df, double nc, double x)}
 
-Upper tail P(X >= x) of the non-central chi-square with df > 0 degrees of freedom and non-centrality nc >= 0, under the three-moment approximation of InverseChiSquareDistributionNC, which it inverts by bisection over the probability in [0, 1] (within 1e-6).  x below the approximation's lower end (-nc^2/(df + 3 nc)) gives 1 - 2^-20; x at or above its value at probability 0 (tens of thousands) gives 0.  NaN for df <= 0, nc < 0, or a NaN or infinite df or nc, or a NaN x.  The costly export: about 840 incomplete gamma evaluations per call (60 µs).
+Upper tail P(X >= x) of the non-central chi-square with df > 0 degrees of freedom and non-centrality nc >= 0, under the three-moment approximation of InverseChiSquareDistributionNC, which it inverts by bisection over the probability in [0, 1] (within 1e-6).  x below the approximation's lower end (-nc^2/(df + 3 nc)) gives 1 - 2^-20; x at or above its value at probability 0 (tens of thousands) gives 0.  NaN for df <= 0, nc < 0, or a NaN or infinite df or nc, or a NaN x.  The costly export: about 840 incomplete gamma evaluations per call (50 µs).
 }
 
 \subsection{Conventions of libtailprob}{

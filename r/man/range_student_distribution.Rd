@@ -23,7 +23,7 @@ Distribution function P(Q <= q) of the studentized range of k >= 2 means with nu
 
 - nu <= 25: an adaptive Gauss-Kronrod rule in ln s over the region where the density lives (beyond q s = 13, P_k is 1 and the tail of s is added in closed form), with P_k by Gauss-Legendre panels; about 1e-8 of the exact values.  (A fixed 50-panel rule over [0, 10] and tail formulas 1 - c_k/q at nu = 1 were off by up to 2.6e-3 at nu = 2.)
 
-- nu = 26 … 32767: Simpson's rule on 100 panels over 1 ± 12/sqrt(2 nu), where the density lives, with P_k by the 50-panel Simpson rule over [-10, 10]; an integral above 1 (rounding on a value of 1) gives 1. The 201 outer values are formed on up to four threads. About 0.6 ms per call up to nu = 25 and 0.5 ms beyond.  0 for q <= 0; NaN for k < 2, nu < 1 or a NaN q.
+- nu = 26 … 32767: Simpson's rule on 100 panels over 1 ± 12/sqrt(2 nu), where the density lives, with P_k by the 50-panel Simpson rule over [-10, 10]; an integral above 1 (rounding on a value of 1) gives 1. The values of the integrand (the 201 outer values; up to nu = 25 those of each step of the adaptive rule) are formed on up to eight threads, the calling one and workers kept from the first call on (they wait a moment for the next call, then sleep), and summed in a fixed order, so the result does not depend on the threads.  A call made while another thread's call has the workers runs on its own thread.  About 0.1 ms per call up to nu = 25 and 0.1 to 0.2 ms beyond on eight threads (0.4 and 0.6 ms on one).  0 for q <= 0; NaN for k < 2, nu < 1 or a NaN q.
 }
 
 \subsection{Conventions of libtailprob}{
