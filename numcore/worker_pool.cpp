@@ -79,7 +79,14 @@ class WorkerPool {
     if (sleeping) wake_.notify_all();
     Work();
     closed_.store(true);
-    while (inside_.load() != 0) Pause();
+    // A worker still inside may have been preempted on this processor:
+    // after a while the caller gives way to it.
+    for (int spin = 0; inside_.load() != 0; ++spin) {
+      if (spin < 4096)
+        Pause();
+      else
+        std::this_thread::yield();
+    }
     busy_.store(false);
     return true;
   }
