@@ -1,7 +1,7 @@
-// The Jacobi method with cached column maxima against the method as
-// written (full pivot scan and norm after every rotation): the same
-// rotations, the same bits in A, V and the rotation count, and the same
-// status, on generated matrices with many equal magnitudes, NaN and
+// The Jacobi method with cached column maxima, two and four lanes wide,
+// against the method as written (full pivot scan and norm after every
+// rotation): the same rotations, the same bits in A, V and the rotation
+// count, and the same status, on generated matrices with many equal magnitudes, NaN and
 // infinite elements, unsymmetric input and unusual tolerances.
 #include <gtest/gtest.h>
 
@@ -127,17 +127,39 @@ std::vector<double> Matrix(std::mt19937& rng, int n, int kind) {
   return a;
 }
 
+// JacobiEigen with the cached method of one width (2 or 4 lanes) whatever
+// the processor would choose, for 2 <= n <= kPivotCacheMax.
+template <class I>
+I CachedOfWidth(int width, double* A, I n, double tol, I* rotations, double* V) {
+  numcore::MatIdentity(V, n);
+  *rotations = 0;
+  const long long limit = numcore::kJacobiRotationsPerElement * n * n;
+  return width == 4 ? numcore::detail::JacobiCachedAvx2<I>(A, n, tol, rotations, V, limit)
+                    : numcore::detail::JacobiCachedSse2<I>(A, n, tol, rotations, V, limit);
+}
+
+// JacobiEigen as dispatched, and each width this processor runs, against
+// the literal method.
 template <class I>
 void Compare(const std::vector<double>& in, int n, double tol, const char* what, int trial) {
-  std::vector<double> a1 = in, a2 = in;
-  std::vector<double> v1(in.size(), -7), v2(in.size(), -7);
-  I r1 = -5, r2 = -5;
-  const I s1 = numcore::JacobiEigen<I>(a1.data(), static_cast<I>(n), tol, &r1, v1.data());
+  std::vector<double> a2 = in, v2(in.size(), -7);
+  I r2 = -5;
   const I s2 = LiteralJacobi<I>(a2.data(), static_cast<I>(n), tol, &r2, v2.data());
-  ASSERT_EQ(s1, s2) << what << " trial " << trial << " n " << n;
-  ASSERT_EQ(r1, r2) << what << " trial " << trial << " n " << n;
-  ASSERT_TRUE(SameBitsOrBothNaN(a1, a2)) << what << " trial " << trial << " n " << n;
-  ASSERT_TRUE(SameBitsOrBothNaN(v1, v2)) << what << " trial " << trial << " n " << n;
+  const bool cached = n >= 2 && n <= numcore::kPivotCacheMax;
+  for (int width : {0, 2, 4}) {
+    if (width != 0 && (!cached || (width == 4 && !numcore::detail::HasAvx2()))) continue;
+    std::vector<double> a1 = in, v1(in.size(), -7);
+    I r1 = -5;
+    const I s1 = width == 0
+                     ? numcore::JacobiEigen<I>(a1.data(), static_cast<I>(n), tol, &r1, v1.data())
+                     : CachedOfWidth<I>(width, a1.data(), static_cast<I>(n), tol, &r1, v1.data());
+    ASSERT_EQ(s1, s2) << what << " trial " << trial << " n " << n << " width " << width;
+    ASSERT_EQ(r1, r2) << what << " trial " << trial << " n " << n << " width " << width;
+    ASSERT_TRUE(SameBitsOrBothNaN(a1, a2))
+        << what << " trial " << trial << " n " << n << " width " << width;
+    ASSERT_TRUE(SameBitsOrBothNaN(v1, v2))
+        << what << " trial " << trial << " n " << n << " width " << width;
+  }
 }
 
 TEST(JacobiCache, RotatedEntryEqualToTheCachedMaximumWinsByItsEarlierRow) {
@@ -235,7 +257,7 @@ TEST(JacobiCache, SameRotationsAsTheFullScan) {
   const int sizes[] = {40, 64, 100};
 #endif
   for (int n : sizes) {
-    for (int kind : {0, 1, 2}) Compare<short>(Matrix(rng, n, kind), n, 1e-6, "large", n);
+    for (int kind : {0, 1, 2, 3, 4}) Compare<short>(Matrix(rng, n, kind), n, 1e-6, "large", n);
   }
   // Beyond the cache's order the 32-bit instance runs the plain scans.
   Compare<int>(Matrix(rng, 260, 0), 260, 1e9, "uncached", 260);

@@ -1,0 +1,270 @@
+// The pivot search of the cached Jacobi method (numcore/jacobi_cached.hpp):
+// the largest magnitude of each column below its diagonal, kept between
+// rotations.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "numcore/lanes.hpp"
+#include "numcore/matrix.hpp"
+
+namespace numcore::detail {
+
+// The first maximum of magnitudes offered in increasing rows, W rows at a
+// time: each lane keeps the largest non-NaN magnitude it was offered and
+// the first row that held it (a comparison with NaN keeps the maximum).
+// Rows offered one at a time go to lane 0 and must follow every row
+// offered before them.
+template <int W>
+struct FirstMaximum {
+  using Vec = typename Lanes<W>::Vec;
+  Vec mag, row;
+
+  NUMCORE_INLINE void Reset() {
+    Lanes<W>::Splat(-1.0, mag);
+    Lanes<W>::Splat(-1.0, row);
+  }
+  NUMCORE_INLINE void Offer(const Vec& mags, const Vec& rows) {
+    const auto larger = mags > mag;
+    mag = larger ? mags : mag;
+    row = larger ? rows : row;
+  }
+  NUMCORE_INLINE void OfferOne(double m, double r) {
+    if (m > mag[0]) {
+      mag[0] = m;
+      row[0] = r;
+    }
+  }
+  // The largest magnitude and the first row that holds it (−1 and −1 when
+  // none was offered or all were NaN).
+  NUMCORE_INLINE void Result(double* m, double* r) const {
+    double best = mag[0];
+    for (int i = 1; i < W; ++i) best = mag[i] > best ? mag[i] : best;
+    if (!(best >= 0)) {
+      *m = -1;
+      *r = -1;
+      return;
+    }
+    double at = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < W; ++i) at = mag[i] == best && row[i] < at ? row[i] : at;
+    *m = best;
+    *r = at;
+  }
+};
+
+// The pivot search of JacobiEigen, kept between rotations.  The literal
+// search scans the lower triangle column by column (i = 0 … n−2, rows
+// j = i+1 … n−1) from |A(1, 0)|, moving on a strictly greater magnitude: it
+// picks the first maximum of the non-NaN magnitudes in that order, or (0, 1)
+// when |A(1, 0)| is NaN.  Each column caches the row of its first maximum
+// and that magnitude (NaN skipped; row and magnitude −1 when there is none),
+// so a search reads one value per column.  A rotation of (p, q) changes
+// columns p and q and rows p and q: those two columns take the first
+// maxima gathered while they were rotated (Set), and every column before q
+// offers its changed entries below its diagonal to its cached maximum (an
+// earlier row wins ties), rescanning only when its cached row was p or q
+// and that entry shrank.
+class ColumnMaxima {
+ public:
+  ColumnMaxima(const double* A, std::ptrdiff_t n, double* rows, double* mags)
+      : A_(A), n_(n), row_(rows), mag_(mags) {
+    for (std::ptrdiff_t i = 0; i + 1 < n; ++i) Rescan(i);
+  }
+
+  // The pivot (p, q), p < q, as the literal scan finds it: the first column
+  // whose cached maximum is the largest (a column without one holds −1).
+  void Pivot(std::ptrdiff_t* p, std::ptrdiff_t* q) const {
+    *p = 0;
+    *q = 1;
+    if (std::isnan(A_[At(1, 0, n_)])) return;
+    const double largest = Largest(mag_, 0, n_ - 1);
+    if (!(largest >= 0)) return;
+    std::ptrdiff_t i = 0;
+    while (mag_[i] != largest) ++i;
+    *p = i;
+    *q = static_cast<std::ptrdiff_t>(row_[i]);
+  }
+
+  // Column i's cache: the first maximum `mag` below its diagonal at `row`
+  // (−1 and −1 when there is none).
+  void Set(std::ptrdiff_t i, double row, double mag) {
+    if (i + 1 >= n_) return;
+    row_[i] = row;
+    mag_[i] = mag;
+  }
+
+  // Every column k < p after its entries in rows p and q became colp[k] and
+  // colq[k], W columns at a time: a cached maximum in row p or q takes its
+  // new magnitude when that did not shrink (the W columns go one by one
+  // through OfferBoth, which rescans, when one did).
+  template <int W>
+  NUMCORE_INLINE void OfferBefore(std::ptrdiff_t p, const double* colp, std::ptrdiff_t q,
+                                  const double* colq) {
+    using L = Lanes<W>;
+    typename L::Vec pp, qq, at, m, ap, aq;
+    L::Splat(static_cast<double>(p), pp);
+    L::Splat(static_cast<double>(q), qq);
+    std::ptrdiff_t k = 0;
+    for (; k + W <= p; k += W) {
+      L::Load(row_ + k, at);
+      L::Load(mag_ + k, m);
+      L::Load(colp + k, ap);
+      L::Abs(ap, ap);
+      L::Load(colq + k, aq);
+      L::Abs(aq, aq);
+      const auto atp = at == pp, atq = at == qq;
+      const typename L::Vec renewed = atp ? ap : aq;
+      const auto shrunk = (atp | atq) & ~(renewed >= m);
+      if (L::Any(shrunk)) {
+        for (int i = 0; i < W; ++i) OfferBoth(k + i, p, colp[k + i], q, colq[k + i]);
+        continue;
+      }
+      m = atp | atq ? renewed : m;
+      const auto takep = (ap > m) | ((ap == m) & (pp < at));
+      m = takep ? ap : m;
+      at = takep ? pp : at;
+      const auto takeq = (aq > m) | ((aq == m) & (qq < at));
+      m = takeq ? aq : m;
+      at = takeq ? qq : at;
+      L::Store(row_ + k, at);
+      L::Store(mag_ + k, m);
+    }
+    for (; k < p; ++k) OfferBoth(k, p, colp[k], q, colq[k]);
+  }
+
+  // Every column p < k < q after its entry in row q (the only changed one
+  // below its diagonal) became colq[k], W columns at a time, as OfferBefore.
+  template <int W>
+  NUMCORE_INLINE void OfferBetween(std::ptrdiff_t p, std::ptrdiff_t q, const double* colq) {
+    using L = Lanes<W>;
+    typename L::Vec qq, at, m, aq;
+    L::Splat(static_cast<double>(q), qq);
+    std::ptrdiff_t k = p + 1;
+    for (; k + W <= q; k += W) {
+      L::Load(row_ + k, at);
+      L::Load(mag_ + k, m);
+      L::Load(colq + k, aq);
+      L::Abs(aq, aq);
+      const auto atq = at == qq;
+      if (L::Any(atq & ~(aq >= m))) {
+        for (int i = 0; i < W; ++i) OfferLater(k + i, q, colq[k + i]);
+        continue;
+      }
+      // A cached maximum in row q that did not shrink takes the new value
+      // through the comparison itself: a larger one replaces it, an equal
+      // one is already in place.
+      const auto takeq = (aq > m) | ((aq == m) & (qq < at));
+      m = takeq ? aq : m;
+      at = takeq ? qq : at;
+      L::Store(row_ + k, at);
+      L::Store(mag_ + k, m);
+    }
+    for (; k < q; ++k) OfferLater(k, q, colq[k]);
+  }
+
+  // The first maximum of the non-NaN magnitudes of column i below the
+  // diagonal, in one pass two rows at a time.
+  void Rescan(std::ptrdiff_t i) {
+    if (i + 1 >= n_) return;
+    using L = Lanes<2>;
+    const double* column = A_ + At(0, i, n_);
+    FirstMaximum<2> first;
+    first.Reset();
+    std::ptrdiff_t j = i + 1;
+    typename L::Vec rows, mags;
+    L::Count(static_cast<double>(j), rows);
+    for (; j + 2 <= n_; j += 2) {
+      L::Load(column + j, mags);
+      L::Abs(mags, mags);
+      first.Offer(mags, rows);
+      rows += 2.0;
+    }
+    if (j < n_) first.OfferOne(std::fabs(column[j]), static_cast<double>(j));
+    first.Result(mag_ + i, row_ + i);
+  }
+
+ private:
+  // Column k (k ≠ p, q) after its entries in rows p and q became vp and vq.
+  // A cached maximum at row p or q that did not shrink stays the first
+  // maximum (earlier rows were smaller, later ones no larger); one that
+  // shrank makes the column rescan.
+  void Offer(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
+    if (k + 1 >= n_) return;
+    double at = row_[k];
+    double m = mag_[k];
+    if (at == p || at == q) {
+      const double mag = std::fabs(at == p ? vp : vq);
+      if (!(mag >= m)) {
+        Rescan(k);
+        return;
+      }
+      m = mag;
+    }
+    if (p > k) Take(std::fabs(vp), static_cast<double>(p), &m, &at);
+    if (q > k) Take(std::fabs(vq), static_cast<double>(q), &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
+  }
+
+  // Offer for a column k < p (both rows below its diagonal).
+  void OfferBoth(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
+    double at = row_[k];
+    double m = mag_[k];
+    if (at == p || at == q) {
+      Offer(k, p, vp, q, vq);
+      return;
+    }
+    Take(std::fabs(vp), static_cast<double>(p), &m, &at);
+    Take(std::fabs(vq), static_cast<double>(q), &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
+  }
+
+  // Offer for a column p < k < q (only row q below its diagonal).
+  void OfferLater(std::ptrdiff_t k, std::ptrdiff_t q, double vq) {
+    double at = row_[k];
+    double m = mag_[k];
+    const double mag = std::fabs(vq);
+    if (at == q) {
+      if (!(mag >= m)) {
+        Rescan(k);
+        return;
+      }
+      mag_[k] = mag;
+      return;
+    }
+    Take(mag, static_cast<double>(q), &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
+  }
+
+  // The largest of mag[from .. to−1] (comparisons skip NaN; −1 when empty).
+  static double Largest(const double* mag, std::ptrdiff_t from, std::ptrdiff_t to) {
+    double m0 = -1, m1 = -1;
+    std::ptrdiff_t i = from;
+    for (; i + 2 <= to; i += 2) {
+      m0 = mag[i] > m0 ? mag[i] : m0;
+      m1 = mag[i + 1] > m1 ? mag[i + 1] : m1;
+    }
+    if (i < to) m0 = mag[i] > m0 ? mag[i] : m0;
+    return m1 > m0 ? m1 : m0;
+  }
+
+  // The entry of row r with magnitude mag against the maximum m at row at:
+  // a larger one, or an equal one from an earlier row, takes its place
+  // (a NaN never does; m = −1 with at = −1 means none yet).
+  static void Take(double mag, double r, double* m, double* at) {
+    const bool take = mag > *m || (mag == *m && r < *at);
+    *at = take ? r : *at;
+    *m = take ? mag : *m;
+  }
+
+  const double* A_;
+  std::ptrdiff_t n_;
+  double* row_;  // rows as exact doubles, for lane comparisons
+  double* mag_;
+};
+
+}  // namespace numcore::detail
