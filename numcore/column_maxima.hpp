@@ -74,17 +74,30 @@ class ColumnMaxima {
   }
 
   // The pivot (p, q), p < q, as the literal scan finds it: the first column
-  // whose cached maximum is the largest (a column without one holds −1).
-  void Pivot(std::ptrdiff_t* p, std::ptrdiff_t* q) const {
+  // whose cached maximum is the largest (a column without one holds −1),
+  // W columns at a time.
+  template <int W>
+  NUMCORE_INLINE void Pivot(std::ptrdiff_t* p, std::ptrdiff_t* q) const {
+    using L = Lanes<W>;
     *p = 0;
     *q = 1;
     if (std::isnan(A_[At(1, 0, n_)])) return;
-    const double largest = Largest(mag_, 0, n_ - 1);
-    if (!(largest >= 0)) return;
+    FirstMaximum<W> first;
+    first.Reset();
+    typename L::Vec columns, mags;
+    L::Count(0.0, columns);
     std::ptrdiff_t i = 0;
-    while (mag_[i] != largest) ++i;
-    *p = i;
-    *q = static_cast<std::ptrdiff_t>(row_[i]);
+    for (; i + W <= n_ - 1; i += W) {
+      L::Load(mag_ + i, mags);
+      first.Offer(mags, columns);
+      columns += static_cast<double>(W);
+    }
+    for (; i < n_ - 1; ++i) first.OfferOne(mag_[i], static_cast<double>(i));
+    double largest, column;
+    first.Result(&largest, &column);
+    if (!(largest >= 0)) return;
+    *p = static_cast<std::ptrdiff_t>(column);
+    *q = static_cast<std::ptrdiff_t>(row_[*p]);
   }
 
   // Column i's cache: the first maximum `mag` below its diagonal at `row`
@@ -238,18 +251,6 @@ class ColumnMaxima {
     Take(mag, static_cast<double>(q), &m, &at);
     row_[k] = at;
     mag_[k] = m;
-  }
-
-  // The largest of mag[from .. to−1] (comparisons skip NaN; −1 when empty).
-  static double Largest(const double* mag, std::ptrdiff_t from, std::ptrdiff_t to) {
-    double m0 = -1, m1 = -1;
-    std::ptrdiff_t i = from;
-    for (; i + 2 <= to; i += 2) {
-      m0 = mag[i] > m0 ? mag[i] : m0;
-      m1 = mag[i + 1] > m1 ? mag[i + 1] : m1;
-    }
-    if (i < to) m0 = mag[i] > m0 ? mag[i] : m0;
-    return m1 > m0 ? m1 : m0;
   }
 
   // The entry of row r with magnitude mag against the maximum m at row at:

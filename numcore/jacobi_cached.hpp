@@ -73,6 +73,7 @@ NUMCORE_INLINE void RotateRows(double* colp, double* colq, double* rowp, double*
     const Vec wkq = ms * akp + cc * akq;
     L::Store(colp + k, wkp);
     L::Store(colq + k, wkq);
+#pragma GCC unroll 4
     for (int i = 0; i < W; ++i) {
       rowp[(k + i) * N] = wkp[i];
       rowq[(k + i) * N] = wkq[i];
@@ -173,7 +174,7 @@ NUMCORE_INLINE I JacobiCachedLanes(double* A, I n, double tol, I* rotations, dou
   long long applied = 0;
   for (;;) {
     std::ptrdiff_t p = 0, q = 1;
-    cache.Pivot(&p, &q);
+    cache.Pivot<W>(&p, &q);
     const double a = A[At(p, q, N)];
     const double app = A[At(p, p, N)];
     const double aqq = A[At(q, q, N)];

@@ -32,6 +32,7 @@ struct LaneTypes<2> {
   typedef long Mask __attribute__((vector_size(16)));
   static NUMCORE_INLINE void Splat(double x, Vec& v) { v = Vec{x, x}; }
   static NUMCORE_INLINE void Count(double x, Vec& v) { v = Vec{x, x + 1}; }
+  static NUMCORE_INLINE bool Any(const Mask& m) { return (m[0] | m[1]) != 0; }
 };
 template <>
 struct LaneTypes<4> {
@@ -39,6 +40,7 @@ struct LaneTypes<4> {
   typedef long Mask __attribute__((vector_size(32)));
   static NUMCORE_INLINE void Splat(double x, Vec& v) { v = Vec{x, x, x, x}; }
   static NUMCORE_INLINE void Count(double x, Vec& v) { v = Vec{x, x + 1, x + 2, x + 3}; }
+  static NUMCORE_INLINE bool Any(const Mask& m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
 };
 
 template <int W>
@@ -56,11 +58,8 @@ struct Lanes {
   static NUMCORE_INLINE void Abs(const Vec& x, Vec& v) {
     v = reinterpret_cast<Vec>(reinterpret_cast<Mask>(x) & 0x7fffffffffffffffL);
   }
-  static NUMCORE_INLINE bool Any(const Mask& m) {
-    long any = 0;
-    for (int i = 0; i < W; ++i) any |= m[i];
-    return any != 0;
-  }
+  // Whether any lane of a comparison holds.
+  static NUMCORE_INLINE bool Any(const Mask& m) { return LaneTypes<W>::Any(m); }
 };
 
 // Whether this processor runs AVX2 code.
