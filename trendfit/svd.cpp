@@ -32,6 +32,54 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // The accuracy every singular value must reach, relative to σ₀.
 constexpr double kSingularValueAccuracy = 1e-12;
 
+// The serial sums over the rotated columns x and y that a later pass would
+// form: Σ x_i·next_i and the sums of squares of x and y, each from 0 in
+// ascending i.
+struct RotatedSums {
+  double product = 0, squares_x = 0, squares_y = 0;
+};
+
+// x ← c·x − s·y and y ← s·x + c·y over count rows, two rows at a time (each
+// lane rounds as the scalar expression does); with kSums, the new columns'
+// sums as well (the product only with kProduct).
+template <bool kSums, bool kProduct>
+RotatedSums RotateColumns(double* x, double* y, std::ptrdiff_t count, double c, double s,
+                          const double* next) {
+  using numcore::detail::DoublePair;
+  using numcore::detail::LoadPair;
+  using numcore::detail::StorePair;
+  const DoublePair cc = {c, c}, ss = {s, s};
+  double g = 0, sx = 0, sy = 0;
+  std::ptrdiff_t i = 0;
+  for (; i + 2 <= count; i += 2) {
+    const DoublePair a = LoadPair(x + i), b = LoadPair(y + i);
+    const DoublePair u = cc * a - ss * b, v = ss * a + cc * b;
+    StorePair(x + i, u);
+    StorePair(y + i, v);
+    if constexpr (kProduct) {
+      g += u[0] * next[i];
+      g += u[1] * next[i + 1];
+    }
+    if constexpr (kSums) {
+      sx += u[0] * u[0];
+      sx += u[1] * u[1];
+      sy += v[0] * v[0];
+      sy += v[1] * v[1];
+    }
+  }
+  for (; i < count; ++i) {
+    const double a = x[i], b = y[i];
+    x[i] = c * a - s * b;
+    y[i] = s * a + c * b;
+    if constexpr (kProduct) g += x[i] * next[i];
+    if constexpr (kSums) {
+      sx += x[i] * x[i];
+      sy += y[i] * y[i];
+    }
+  }
+  return {g, sx, sy};
+}
+
 // Right singular vectors and singular values of A (m x n) by one-sided
 // Jacobi rotations of a copy W of A: pairs of columns are rotated until
 // every pair is orthogonal to m·ε of the product of their norms; a column
@@ -49,8 +97,9 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
   double total = 0;
   for (double w : W) total += w * w;
   const double negligible = kEpsilon * kEpsilon * total;
-  // A column's sum of squares is formed again only after a rotation has
-  // changed the column: an unchanged column gives the same sum, bit for bit.
+  // A column's sum of squares is formed once, when first asked for, and
+  // then by each rotation that changes the column, on the way: an unchanged
+  // column gives the same sum, bit for bit.
   std::vector<double> squares_of(n);
   std::vector<char> current(n, 0);
   const auto squares = [&](short j) {
@@ -117,56 +166,30 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
         }
         converged = false;
         rotated_last = true;
-        current[p] = current[q] = 0;
         const double zeta = (beta - alpha) / (2 * gamma);
         const double t = (zeta >= 0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::hypot(1.0, zeta));
         const double c = 1 / std::hypot(1.0, t), s = c * t;
-        const numcore::detail::DoublePair cc = {c, c}, ss = {s, s};
-        // Both rotations two rows at a time (each lane rounds as the scalar
-        // expression does).
-        const auto rotate = [&](double* x, double* y, std::ptrdiff_t count, const double* next) {
-          using numcore::detail::LoadPair;
-          using numcore::detail::StorePair;
-          double g = 0;
-          std::ptrdiff_t i = 0;
-          for (; i + 2 <= count; i += 2) {
-            const numcore::detail::DoublePair a = LoadPair(x + i), b = LoadPair(y + i);
-            const numcore::detail::DoublePair u = cc * a - ss * b;
-            StorePair(x + i, u);
-            StorePair(y + i, ss * a + cc * b);
-            if (next) {
-              g += u[0] * next[i];
-              g += u[1] * next[i + 1];
-            }
-          }
-          for (; i < count; ++i) {
-            const double a = x[i], b = y[i];
-            x[i] = c * a - s * b;
-            y[i] = s * a + c * b;
-            if (next) g += x[i] * next[i];
-          }
-          return g;
-        };
-        if (q + 1 < n) {
-          ahead[0] = rotate(wp, wq, rows, wq + rows);
+        // Column p's product with the next column and both columns' sums of
+        // squares are formed on the way, each in its serial order.
+        const bool next = q + 1 < n;
+        const RotatedSums sums = next ? RotateColumns<true, true>(wp, wq, rows, c, s, wq + rows)
+                                      : RotateColumns<true, false>(wp, wq, rows, c, s, nullptr);
+        squares_of[p] = sums.squares_x;
+        squares_of[q] = sums.squares_y;
+        if (next) {
+          ahead[0] = sums.product;
           ahead_from = static_cast<short>(q + 1);
           ahead_count = 1;
         } else {
-          rotate(wp, wq, rows, nullptr);
           ahead_count = 0;
         }
-        rotate(V + p * static_cast<std::ptrdiff_t>(n), V + q * static_cast<std::ptrdiff_t>(n), n,
-               nullptr);
+        RotateColumns<false, false>(V + p * static_cast<std::ptrdiff_t>(n),
+                                    V + q * static_cast<std::ptrdiff_t>(n), n, c, s, nullptr);
       }
     }
   }
   if (!converged) return numcore::kNoConvergence;
-  for (short j = 0; j < n; ++j) {
-    const double* w = W.data() + j * rows;
-    double squares = 0;
-    for (std::ptrdiff_t i = 0; i < rows; ++i) squares += w[i] * w[i];
-    sigma[j] = std::sqrt(squares);
-  }
+  for (short j = 0; j < n; ++j) sigma[j] = std::sqrt(squares(j));
   numcore::SortEigenDescending(sigma.data(), V, n);
   for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n) * n; ++i) S[i] = 0.0;
   for (short j = 0; j < n; ++j) S[numcore::At(j, j, n)] = sigma[j];
