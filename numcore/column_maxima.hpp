@@ -66,9 +66,10 @@ struct FirstMaximum {
 // offers its changed entries below its diagonal to its cached maximum (an
 // earlier row wins ties), rescanning only when its cached row was p or q
 // and that entry shrank.
+template <int W>
 class ColumnMaxima {
  public:
-  ColumnMaxima(const double* A, std::ptrdiff_t n, double* rows, double* mags)
+  NUMCORE_INLINE ColumnMaxima(const double* A, std::ptrdiff_t n, double* rows, double* mags)
       : A_(A), n_(n), row_(rows), mag_(mags) {
     for (std::ptrdiff_t i = 0; i + 1 < n; ++i) Rescan(i);
   }
@@ -76,7 +77,6 @@ class ColumnMaxima {
   // The pivot (p, q), p < q, as the literal scan finds it: the first column
   // whose cached maximum is the largest (a column without one holds −1),
   // W columns at a time.
-  template <int W>
   NUMCORE_INLINE void Pivot(std::ptrdiff_t* p, std::ptrdiff_t* q) const {
     using L = Lanes<W>;
     *p = 0;
@@ -102,7 +102,7 @@ class ColumnMaxima {
 
   // Column i's cache: the first maximum `mag` below its diagonal at `row`
   // (−1 and −1 when there is none).
-  void Set(std::ptrdiff_t i, double row, double mag) {
+  NUMCORE_INLINE void Set(std::ptrdiff_t i, double row, double mag) {
     if (i + 1 >= n_) return;
     row_[i] = row;
     mag_[i] = mag;
@@ -112,7 +112,6 @@ class ColumnMaxima {
   // colq[k], W columns at a time: a cached maximum in row p or q takes its
   // new magnitude when that did not shrink (the W columns go one by one
   // through OfferBoth, which rescans, when one did).
-  template <int W>
   NUMCORE_INLINE void OfferBefore(std::ptrdiff_t p, const double* colp, std::ptrdiff_t q,
                                   const double* colq) {
     using L = Lanes<W>;
@@ -149,7 +148,6 @@ class ColumnMaxima {
 
   // Every column p < k < q after its entry in row q (the only changed one
   // below its diagonal) became colq[k], W columns at a time, as OfferBefore.
-  template <int W>
   NUMCORE_INLINE void OfferBetween(std::ptrdiff_t p, std::ptrdiff_t q, const double* colq) {
     using L = Lanes<W>;
     typename L::Vec qq, at, m, aq;
@@ -178,23 +176,23 @@ class ColumnMaxima {
   }
 
   // The first maximum of the non-NaN magnitudes of column i below the
-  // diagonal, in one pass two rows at a time.
-  void Rescan(std::ptrdiff_t i) {
+  // diagonal, in one pass W rows at a time.
+  NUMCORE_INLINE void Rescan(std::ptrdiff_t i) {
     if (i + 1 >= n_) return;
-    using L = Lanes<2>;
+    using L = Lanes<W>;
     const double* column = A_ + At(0, i, n_);
-    FirstMaximum<2> first;
+    FirstMaximum<W> first;
     first.Reset();
     std::ptrdiff_t j = i + 1;
     typename L::Vec rows, mags;
     L::Count(static_cast<double>(j), rows);
-    for (; j + 2 <= n_; j += 2) {
+    for (; j + W <= n_; j += W) {
       L::Load(column + j, mags);
       L::Abs(mags, mags);
       first.Offer(mags, rows);
-      rows += 2.0;
+      rows += static_cast<double>(W);
     }
-    if (j < n_) first.OfferOne(std::fabs(column[j]), static_cast<double>(j));
+    for (; j < n_; ++j) first.OfferOne(std::fabs(column[j]), static_cast<double>(j));
     first.Result(mag_ + i, row_ + i);
   }
 
@@ -203,7 +201,8 @@ class ColumnMaxima {
   // A cached maximum at row p or q that did not shrink stays the first
   // maximum (earlier rows were smaller, later ones no larger); one that
   // shrank makes the column rescan.
-  void Offer(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
+  NUMCORE_INLINE void Offer(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q,
+                            double vq) {
     if (k + 1 >= n_) return;
     double at = row_[k];
     double m = mag_[k];
@@ -222,7 +221,8 @@ class ColumnMaxima {
   }
 
   // Offer for a column k < p (both rows below its diagonal).
-  void OfferBoth(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q, double vq) {
+  NUMCORE_INLINE void OfferBoth(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q,
+                                double vq) {
     double at = row_[k];
     double m = mag_[k];
     if (at == p || at == q) {
@@ -236,7 +236,7 @@ class ColumnMaxima {
   }
 
   // Offer for a column p < k < q (only row q below its diagonal).
-  void OfferLater(std::ptrdiff_t k, std::ptrdiff_t q, double vq) {
+  NUMCORE_INLINE void OfferLater(std::ptrdiff_t k, std::ptrdiff_t q, double vq) {
     double at = row_[k];
     double m = mag_[k];
     const double mag = std::fabs(vq);
@@ -256,7 +256,7 @@ class ColumnMaxima {
   // The entry of row r with magnitude mag against the maximum m at row at:
   // a larger one, or an equal one from an earlier row, takes its place
   // (a NaN never does; m = −1 with at = −1 means none yet).
-  static void Take(double mag, double r, double* m, double* at) {
+  static NUMCORE_INLINE void Take(double mag, double r, double* m, double* at) {
     const bool take = mag > *m || (mag == *m && r < *at);
     *at = take ? r : *at;
     *m = take ? mag : *m;

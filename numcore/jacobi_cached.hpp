@@ -156,7 +156,7 @@ NUMCORE_INLINE I JacobiCachedLanes(double* A, I n, double tol, I* rotations, dou
   double rows[kPivotCacheMax];
   double mags[kPivotCacheMax];
   bool paired[kPivotCacheMax];  // row i equals column i off the diagonal
-  ColumnMaxima cache(A, N, rows, mags);
+  ColumnMaxima<W> cache(A, N, rows, mags);
   for (std::ptrdiff_t i = 0; i < N; ++i) {
     paired[i] = true;
     for (std::ptrdiff_t j = 0; j < N; ++j) {
@@ -174,7 +174,7 @@ NUMCORE_INLINE I JacobiCachedLanes(double* A, I n, double tol, I* rotations, dou
   long long applied = 0;
   for (;;) {
     std::ptrdiff_t p = 0, q = 1;
-    cache.Pivot<W>(&p, &q);
+    cache.Pivot(&p, &q);
     const double a = A[At(p, q, N)];
     const double app = A[At(p, p, N)];
     const double aqq = A[At(q, q, N)];
@@ -213,8 +213,8 @@ NUMCORE_INLINE I JacobiCachedLanes(double* A, I n, double tol, I* rotations, dou
     if (paired[p] && paired[q]) removedRows = squares.removed;  // the rows held the same values
     // The columns before q offer their new entries to their cache; columns
     // after q hold no row p or q below their diagonal, and theirs stays.
-    cache.OfferBefore<W>(p, colp, q, colq);
-    cache.OfferBetween<W>(p, q, colq);
+    cache.OfferBefore(p, colp, q, colq);
+    cache.OfferBetween(p, q, colq);
     A[At(p, p, N)] = g.NewApp(a, app, aqq);
     A[At(q, q, N)] = g.NewAqq(a, app, aqq);
     A[At(q, p, N)] = apq;

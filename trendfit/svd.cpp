@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "numcore/boundary.hpp"
-#include "numcore/double_pair.hpp"
 #include "numcore/eigen.hpp"
+#include "numcore/lanes.hpp"
 #include "numcore/matrix.hpp"
 #include "numcore/parallel.hpp"
 #include "numcore/product.hpp"
@@ -39,32 +39,38 @@ struct RotatedSums {
   double product = 0, squares_x = 0, squares_y = 0;
 };
 
-// x ← c·x − s·y and y ← s·x + c·y over count rows, two rows at a time (each
+// x ← c·x − s·y and y ← s·x + c·y over count rows, W rows at a time (each
 // lane rounds as the scalar expression does); with kSums, the new columns'
-// sums as well (the product only with kProduct).
-template <bool kSums, bool kProduct>
-RotatedSums RotateColumns(double* x, double* y, std::ptrdiff_t count, double c, double s,
-                          const double* next) {
-  using numcore::detail::DoublePair;
-  using numcore::detail::LoadPair;
-  using numcore::detail::StorePair;
-  const DoublePair cc = {c, c}, ss = {s, s};
+// sums as well (the product only with kProduct), their terms formed in the
+// lanes and added one by one.
+template <int W, bool kSums, bool kProduct>
+NUMCORE_INLINE RotatedSums RotateColumnsLanes(double* x, double* y, std::ptrdiff_t count, double c,
+                                              double s, const double* next) {
+  using L = numcore::detail::Lanes<W>;
+  typename L::Vec cc, ss, a, b, z;
+  L::Splat(c, cc);
+  L::Splat(s, ss);
   double g = 0, sx = 0, sy = 0;
   std::ptrdiff_t i = 0;
-  for (; i + 2 <= count; i += 2) {
-    const DoublePair a = LoadPair(x + i), b = LoadPair(y + i);
-    const DoublePair u = cc * a - ss * b, v = ss * a + cc * b;
-    StorePair(x + i, u);
-    StorePair(y + i, v);
+  for (; i + W <= count; i += W) {
+    L::Load(x + i, a);
+    L::Load(y + i, b);
+    const typename L::Vec u = cc * a - ss * b, v = ss * a + cc * b;
+    L::Store(x + i, u);
+    L::Store(y + i, v);
     if constexpr (kProduct) {
-      g += u[0] * next[i];
-      g += u[1] * next[i + 1];
+      L::Load(next + i, z);
+      const typename L::Vec un = u * z;
+#pragma GCC unroll 4
+      for (int l = 0; l < W; ++l) g += un[l];
     }
     if constexpr (kSums) {
-      sx += u[0] * u[0];
-      sx += u[1] * u[1];
-      sy += v[0] * v[0];
-      sy += v[1] * v[1];
+      const typename L::Vec uu = u * u, vv = v * v;
+#pragma GCC unroll 4
+      for (int l = 0; l < W; ++l) {
+        sx += uu[l];
+        sy += vv[l];
+      }
     }
   }
   for (; i < count; ++i) {
@@ -80,15 +86,32 @@ RotatedSums RotateColumns(double* x, double* y, std::ptrdiff_t count, double c, 
   return {g, sx, sy};
 }
 
+// RotateColumnsLanes four lanes wide, for processors with AVX2, and two.
+template <bool kSums, bool kProduct>
+NUMCORE_AVX2 RotatedSums RotateColumnsAvx2(double* x, double* y, std::ptrdiff_t count, double c,
+                                           double s, const double* next) {
+  return RotateColumnsLanes<4, kSums, kProduct>(x, y, count, c, s, next);
+}
+
+template <bool kSums, bool kProduct>
+RotatedSums RotateColumns(int lanes, double* x, double* y, std::ptrdiff_t count, double c, double s,
+                          const double* next) {
+  if (lanes == 4) return RotateColumnsAvx2<kSums, kProduct>(x, y, count, c, s, next);
+  return RotateColumnsLanes<2, kSums, kProduct>(x, y, count, c, s, next);
+}
+
 // Right singular vectors and singular values of A (m x n) by one-sided
 // Jacobi rotations of a copy W of A: pairs of columns are rotated until
 // every pair is orthogonal to m·ε of the product of their norms; a column
 // whose norm falls below ε·‖A‖_F counts as zero and is left.  Writes
 // σ_j = ‖w_j‖ in decreasing order (the first of equal ones first) on the
 // diagonal of S, zeros off it, and the rotations' product, its columns
-// sorted with σ, to V.  kNoConvergence after kSweeps sweeps.
+// sorted with σ, to V.  kNoConvergence after kSweeps sweeps.  The
+// rotations run `lanes` rows at a time (4 needs AVX2), as the processor
+// allows where 0; every width gives the same bits.
 short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
-                     const std::atomic<bool>* stop = nullptr) {
+                     const std::atomic<bool>* stop = nullptr, int lanes = 0) {
+  if (lanes == 0) lanes = numcore::detail::HasAvx2() ? 4 : 2;
   constexpr int kSweeps = 80;
   const std::ptrdiff_t rows = m;
   std::vector<double> W(A, A + rows * n), sigma(n);
@@ -172,8 +195,9 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
         // Column p's product with the next column and both columns' sums of
         // squares are formed on the way, each in its serial order.
         const bool next = q + 1 < n;
-        const RotatedSums sums = next ? RotateColumns<true, true>(wp, wq, rows, c, s, wq + rows)
-                                      : RotateColumns<true, false>(wp, wq, rows, c, s, nullptr);
+        const RotatedSums sums =
+            next ? RotateColumns<true, true>(lanes, wp, wq, rows, c, s, wq + rows)
+                 : RotateColumns<true, false>(lanes, wp, wq, rows, c, s, nullptr);
         squares_of[p] = sums.squares_x;
         squares_of[q] = sums.squares_y;
         if (next) {
@@ -183,7 +207,7 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
         } else {
           ahead_count = 0;
         }
-        RotateColumns<false, false>(V + p * static_cast<std::ptrdiff_t>(n),
+        RotateColumns<false, false>(lanes, V + p * static_cast<std::ptrdiff_t>(n),
                                     V + q * static_cast<std::ptrdiff_t>(n), n, c, s, nullptr);
       }
     }
@@ -225,8 +249,9 @@ bool EigenRouteReliable(const double* D, short m, short n, double trace) {
   return true;
 }
 
-short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S, double* V) {
-  return OneSidedJacobi(A, m, n, S, V);
+short SingularValuesByRotationsOfA(const double* A, short m, short n, double* S, double* V,
+                                   int lanes) {
+  return OneSidedJacobi(A, m, n, S, V, nullptr, lanes);
 }
 
 short SingularValueDecomposition(const double* A, short m, short n, double* U, double* S,

@@ -1,9 +1,9 @@
 // The one-sided rotations of SingularValueDecomposition, which keep each
-// column's sum of squares until a rotation changes the column, against the
-// rotations as written (all three sums formed afresh for every pair): the
-// same status and the same bits in S and V, on generated matrices of few
-// levels (ties, signed zeros, dependent and zero columns), NaN and
-// infinite elements among them.
+// column's sum of squares until a rotation changes the column and run two
+// or four rows at a time, against the rotations as written (all three sums
+// formed afresh for every pair): the same status and the same bits in S and
+// V, on generated matrices of few levels (ties, signed zeros, dependent and
+// zero columns), NaN and infinite elements among them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "literal_rotations.hpp"
+#include "numcore/lanes.hpp"
 #include "statsuite/trendfit.h"
 #include "trendfit/decompositions.hpp"
 
@@ -46,12 +47,21 @@ TEST(OneSidedRotations, SameBitsAsTheRotationsAsWritten) {
     std::uniform_int_distribution<int> at(0, m * n - 1);
     if (k == 3) A[at(rng)] = std::nan("");
     if (k == 4) A[at(rng)] = coin(rng) ? INFINITY : -INFINITY;
-    std::vector<double> S1(static_cast<std::size_t>(n) * n, 7), V1 = S1, S2 = S1, V2 = S1;
-    const short s1 = trendfit::SingularValuesByRotationsOfA(A.data(), m, n, S1.data(), V1.data());
+    std::vector<double> S2(static_cast<std::size_t>(n) * n, 7), V2 = S2;
     const short s2 = literal::OneSidedJacobi(A.data(), m, n, S2.data(), V2.data());
-    ASSERT_EQ(s1, s2) << "trial " << trial << " " << m << "x" << n;
-    ASSERT_TRUE(SameBits(S1, S2)) << "trial " << trial << " " << m << "x" << n;
-    ASSERT_TRUE(SameBits(V1, V2)) << "trial " << trial << " " << m << "x" << n;
+    // Two rows at a time, four (where the processor has AVX2), and the
+    // processor's choice.
+    for (int lanes : {2, 4, 0}) {
+      if (lanes == 4 && !numcore::detail::HasAvx2()) continue;
+      std::vector<double> S1(static_cast<std::size_t>(n) * n, 7), V1 = S1;
+      const short s1 =
+          trendfit::SingularValuesByRotationsOfA(A.data(), m, n, S1.data(), V1.data(), lanes);
+      ASSERT_EQ(s1, s2) << "trial " << trial << " " << m << "x" << n << " lanes " << lanes;
+      ASSERT_TRUE(SameBits(S1, S2))
+          << "trial " << trial << " " << m << "x" << n << " lanes " << lanes;
+      ASSERT_TRUE(SameBits(V1, V2))
+          << "trial " << trial << " " << m << "x" << n << " lanes " << lanes;
+    }
   }
 }
 
