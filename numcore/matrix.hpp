@@ -23,6 +23,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "numcore/double_pair.hpp"
+
 namespace numcore {
 
 // The suite's matrices hold at most 32,767 elements (16-bit element counts);
@@ -82,37 +84,40 @@ void MatMulTransA(const double* A, const double* B, double* Z, I p, SameIndex<I>
   }
 }
 
-// Solves A*X = B for the m columns of B (n x m) by Gaussian elimination with
-// partial pivoting; X replaces B and A is left as scratch (the eliminated
-// upper triangle, stale values below it).  With B = I and m = n, B ends as
-// the inverse of A.
-//
-// Returns 0, or -2 when the matrix is singular: the last pivot is smaller in
-// magnitude than tol (a pivot equal to tol passes), or an earlier pivot
-// column is exactly zero on and below the diagonal, which would otherwise
-// divide by zero.  After -2, B holds partly eliminated values, not a
-// solution.  An empty system (n <= 0) has nothing to solve and returns 0.
+// Largest order MatInvert eliminates by columns (its multipliers on the
+// stack); larger ones go row by row.
+inline constexpr std::ptrdiff_t kColumnEliminationMax = 256;
+
+namespace detail {
+
+// Row k and the pivot row r exchanged (columns of A from k on, all of B),
+// after the pivot search of column k: a later row wins only with a strictly
+// larger magnitude.  Returns the pivot, A(k, k) after the exchange.
 template <class I>
-I MatInvert(double* A, double* B, I n, SameIndex<I> m, double tol) {
-  using detail::At;
-  if (n <= 0) return 0;
+double ExchangeForPivot(double* A, double* B, I n, I m, I k) {
+  I r = k;
+  double best = std::fabs(A[At(k, k, n)]);
+  for (I i = k + 1; i < n; ++i) {
+    const double mag = std::fabs(A[At(i, k, n)]);
+    if (mag > best) {
+      best = mag;
+      r = i;
+    }
+  }
+  if (r != k) {
+    // Columns left of k are not exchanged; they are never read again.
+    for (I e = k; e < n; ++e) std::swap(A[At(k, e, n)], A[At(r, e, n)]);
+    for (I s = 0; s < m; ++s) std::swap(B[At(k, s, n)], B[At(r, s, n)]);
+  }
+  return A[At(k, k, n)];
+}
+
+// MatInvert as written: rows k+1 .. n−1 eliminated one after the other,
+// each solution element formed by a serial back substitution.
+template <class I>
+I MatInvertByRows(double* A, double* B, I n, I m, double tol) {
   for (I k = 0; k < n - 1; ++k) {
-    // Pivot search: a later row wins only with a strictly larger magnitude.
-    I r = k;
-    double best = std::fabs(A[At(k, k, n)]);
-    for (I i = k + 1; i < n; ++i) {
-      const double mag = std::fabs(A[At(i, k, n)]);
-      if (mag > best) {
-        best = mag;
-        r = i;
-      }
-    }
-    if (r != k) {
-      // Columns left of k are not exchanged; they are never read again.
-      for (I e = k; e < n; ++e) std::swap(A[At(k, e, n)], A[At(r, e, n)]);
-      for (I s = 0; s < m; ++s) std::swap(B[At(k, s, n)], B[At(r, s, n)]);
-    }
-    const double pivot = A[At(k, k, n)];
+    const double pivot = ExchangeForPivot(A, B, n, m, k);
     if (pivot == 0.0) return static_cast<I>(-2);
     for (I i = k + 1; i < n; ++i) {
       const double f = A[At(i, k, n)] / pivot;
@@ -131,6 +136,93 @@ I MatInvert(double* A, double* B, I n, SameIndex<I> m, double tol) {
         B[At(r, s, n)] = B[At(r, s, n)] - A[At(r, e, n)] * B[At(e, s, n)];
       B[At(r, s, n)] = B[At(r, s, n)] / A[At(r, r, n)];
     }
+  }
+  return 0;
+}
+
+// x[i] ← x[i] − a·f[i] for i in from .. to−1, two at a time.
+inline void SubtractMultiple(double* x, double a, const double* f, std::ptrdiff_t from,
+                             std::ptrdiff_t to) {
+  const DoublePair aa = {a, a};
+  std::ptrdiff_t i = from;
+  for (; i + 2 <= to; i += 2) StorePair(x + i, LoadPair(x + i) - aa * LoadPair(f + i));
+  for (; i < to; ++i) x[i] = x[i] - a * f[i];
+}
+
+// Row r of the back substitution in column s of B (and in s+1 .. s+3 with
+// the four-column form, their serial sums side by side); row holds A(r, e)
+// at index e.
+inline void BackSubstituteRow(const double* row, double d, double* B, std::ptrdiff_t N,
+                              std::ptrdiff_t r, std::ptrdiff_t s) {
+  double* b = B + s * N;
+  double sum = b[r];
+  for (std::ptrdiff_t e = r + 1; e < N; ++e) sum = sum - row[e] * b[e];
+  b[r] = sum / d;
+}
+
+inline void BackSubstituteRow4(const double* row, double d, double* B, std::ptrdiff_t N,
+                               std::ptrdiff_t r, std::ptrdiff_t s) {
+  double *b0 = B + s * N, *b1 = b0 + N, *b2 = b1 + N, *b3 = b2 + N;
+  double s0 = b0[r], s1 = b1[r], s2 = b2[r], s3 = b3[r];
+  for (std::ptrdiff_t e = r + 1; e < N; ++e) {
+    const double a = row[e];
+    s0 = s0 - a * b0[e];
+    s1 = s1 - a * b1[e];
+    s2 = s2 - a * b2[e];
+    s3 = s3 - a * b3[e];
+  }
+  b0[r] = s0 / d;
+  b1[r] = s1 / d;
+  b2[r] = s2 / d;
+  b3[r] = s3 / d;
+}
+
+}  // namespace detail
+
+// Solves A*X = B for the m columns of B (n x m) by Gaussian elimination with
+// partial pivoting; X replaces B and A is left as scratch (the eliminated
+// upper triangle, stale values below it).  With B = I and m = n, B ends as
+// the inverse of A.
+//
+// Returns 0, or -2 when the matrix is singular: the last pivot is smaller in
+// magnitude than tol (a pivot equal to tol passes), or an earlier pivot
+// column is exactly zero on and below the diagonal, which would otherwise
+// divide by zero.  After -2, B holds partly eliminated values, not a
+// solution.  An empty system (n <= 0) has nothing to solve and returns 0.
+//
+// Every element gets the operations of the elimination row by row, in the
+// same order: up to kColumnEliminationMax the multipliers of a step are
+// formed first and the columns updated one after the other, and the back
+// substitution runs row by row, four columns of B side by side.
+template <class I>
+I MatInvert(double* A, double* B, I n, SameIndex<I> m, double tol) {
+  using detail::At;
+  if (n <= 0) return 0;
+  if (n > kColumnEliminationMax) return detail::MatInvertByRows<I>(A, B, n, m, tol);
+  const std::ptrdiff_t N = n, M = m > 0 ? m : 0;
+  double f[kColumnEliminationMax];  // multipliers, then a row of A
+  for (I k = 0; k < n - 1; ++k) {
+    const double pivot = detail::ExchangeForPivot<I>(A, B, n, m, k);
+    if (pivot == 0.0) return static_cast<I>(-2);
+    for (std::ptrdiff_t i = k + 1; i < N; ++i) f[i] = A[At(i, k, N)] / pivot;
+    for (std::ptrdiff_t e = k + 1; e < N; ++e)
+      detail::SubtractMultiple(A + e * N, A[At(k, e, N)], f, k + 1, N);
+    for (std::ptrdiff_t s = 0; s < M; ++s)
+      detail::SubtractMultiple(B + s * N, B[At(k, s, N)], f, k + 1, N);
+  }
+
+  const double last = A[At(N - 1, N - 1, N)];
+  if (std::fabs(last) < tol) return static_cast<I>(-2);
+
+  // The back substitution row by row from the last, every column of B at
+  // each row (its later rows are final by then), row r of A copied out once.
+  for (std::ptrdiff_t s = 0; s < M; ++s) B[At(N - 1, s, N)] = B[At(N - 1, s, N)] / last;
+  for (std::ptrdiff_t r = N - 2; r >= 0; --r) {
+    for (std::ptrdiff_t e = r + 1; e < N; ++e) f[e] = A[At(r, e, N)];
+    const double d = A[At(r, r, N)];
+    std::ptrdiff_t s = 0;
+    for (; s + 4 <= M; s += 4) detail::BackSubstituteRow4(f, d, B, N, r, s);
+    for (; s < M; ++s) detail::BackSubstituteRow(f, d, B, N, r, s);
   }
   return 0;
 }
