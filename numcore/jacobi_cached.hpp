@@ -21,21 +21,6 @@ inline constexpr std::ptrdiff_t kPivotCacheMax = 256;
 
 namespace detail {
 
-// Σ of the squared off-diagonal elements in the order OffDiagonalNorm visits
-// them: its square root is OffDiagonalNorm's value, bit for bit.
-template <class I>
-double OffDiagonalSquares(const double* A, I n) {
-  double sum = 0.0;
-  for (I j = 0; j < n; ++j) {
-    for (I i = 0; i < n; ++i) {
-      if (i == j) continue;
-      const double v = A[At(i, j, n)];
-      sum += v * v;
-    }
-  }
-  return sum;
-}
-
 // The sums of squares of the old and new off-diagonal values of a rotation.
 struct RotatedSquares {
   double removed = 0, added = 0;

@@ -281,19 +281,28 @@ I MatInvertRelative(const double* src, double* dst, I n) {
   return MatInvert(scratch.get(), dst, n, n, kRelativePivotTolerance * scale);
 }
 
-// Square root of the sum of squares of the off-diagonal elements of A
-// (n x n), visited in storage order.  Counts each symmetric pair twice.
+namespace detail {
+// Σ of the squared off-diagonal elements of A (n x n), visited in storage
+// order: OffDiagonalNorm's sum.
 template <class I>
-double OffDiagonalNorm(const double* A, I n) {
+double OffDiagonalSquares(const double* A, I n) {
   double sum = 0.0;
   for (I j = 0; j < n; ++j) {
     for (I i = 0; i < n; ++i) {
       if (i == j) continue;
-      const double v = A[detail::At(i, j, n)];
+      const double v = A[At(i, j, n)];
       sum += v * v;
     }
   }
-  return std::sqrt(sum);
+  return sum;
+}
+}  // namespace detail
+
+// Square root of the sum of squares of the off-diagonal elements of A
+// (n x n), visited in storage order.  Counts each symmetric pair twice.
+template <class I>
+double OffDiagonalNorm(const double* A, I n) {
+  return std::sqrt(detail::OffDiagonalSquares(A, n));
 }
 
 // Exchanges columns b and c of a matrix with `rows` rows; with rows = 1 it
