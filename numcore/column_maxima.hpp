@@ -69,6 +69,8 @@ struct FirstMaximum {
 template <int W>
 class ColumnMaxima {
  public:
+  using Vec = typename Lanes<W>::Vec;
+
   NUMCORE_INLINE ColumnMaxima(const double* A, std::ptrdiff_t n, double* rows, double* mags)
       : A_(A), n_(n), row_(rows), mag_(mags) {
     for (std::ptrdiff_t i = 0; i + 1 < n; ++i) Rescan(i);
@@ -108,71 +110,94 @@ class ColumnMaxima {
     mag_[i] = mag;
   }
 
-  // Every column k < p after its entries in rows p and q became colp[k] and
-  // colq[k], W columns at a time: a cached maximum in row p or q takes its
+  // Columns k .. k+W−1, all before p, after their entries in rows p and q
+  // became the lanes of vp and vq: a cached maximum in row p or q takes its
   // new magnitude when that did not shrink (the W columns go one by one
   // through OfferBoth, which rescans, when one did).
-  NUMCORE_INLINE void OfferBefore(std::ptrdiff_t p, const double* colp, std::ptrdiff_t q,
-                                  const double* colq) {
+  NUMCORE_INLINE void OfferBefore(std::ptrdiff_t k, std::ptrdiff_t p, const Vec& vp,
+                                  std::ptrdiff_t q, const Vec& vq) {
     using L = Lanes<W>;
-    typename L::Vec pp, qq, at, m, ap, aq;
+    Vec pp, qq, at, m, ap, aq;
     L::Splat(static_cast<double>(p), pp);
     L::Splat(static_cast<double>(q), qq);
-    std::ptrdiff_t k = 0;
-    for (; k + W <= p; k += W) {
-      L::Load(row_ + k, at);
-      L::Load(mag_ + k, m);
-      L::Load(colp + k, ap);
-      L::Abs(ap, ap);
-      L::Load(colq + k, aq);
-      L::Abs(aq, aq);
-      const auto atp = at == pp, atq = at == qq;
-      const typename L::Vec renewed = atp ? ap : aq;
-      const auto shrunk = (atp | atq) & ~(renewed >= m);
-      if (L::Any(shrunk)) {
-        for (int i = 0; i < W; ++i) OfferBoth(k + i, p, colp[k + i], q, colq[k + i]);
-        continue;
-      }
-      m = atp | atq ? renewed : m;
-      const auto takep = (ap > m) | ((ap == m) & (pp < at));
-      m = takep ? ap : m;
-      at = takep ? pp : at;
-      const auto takeq = (aq > m) | ((aq == m) & (qq < at));
-      m = takeq ? aq : m;
-      at = takeq ? qq : at;
-      L::Store(row_ + k, at);
-      L::Store(mag_ + k, m);
+    L::Load(row_ + k, at);
+    L::Load(mag_ + k, m);
+    L::Abs(vp, ap);
+    L::Abs(vq, aq);
+    const auto atp = at == pp, atq = at == qq;
+    const Vec renewed = atp ? ap : aq;
+    const auto shrunk = (atp | atq) & ~(renewed >= m);
+    if (L::Any(shrunk)) {
+      for (int i = 0; i < W; ++i) OfferBoth(k + i, p, vp[i], q, vq[i]);
+      return;
     }
-    for (; k < p; ++k) OfferBoth(k, p, colp[k], q, colq[k]);
+    m = atp | atq ? renewed : m;
+    const auto takep = (ap > m) | ((ap == m) & (pp < at));
+    m = takep ? ap : m;
+    at = takep ? pp : at;
+    const auto takeq = (aq > m) | ((aq == m) & (qq < at));
+    m = takeq ? aq : m;
+    at = takeq ? qq : at;
+    L::Store(row_ + k, at);
+    L::Store(mag_ + k, m);
   }
 
-  // Every column p < k < q after its entry in row q (the only changed one
-  // below its diagonal) became colq[k], W columns at a time, as OfferBefore.
-  NUMCORE_INLINE void OfferBetween(std::ptrdiff_t p, std::ptrdiff_t q, const double* colq) {
+  // Columns k .. k+W−1, all between p and q, after their entry in row q (the
+  // only changed one below their diagonal) became the lanes of vq, as
+  // OfferBefore.
+  NUMCORE_INLINE void OfferBetween(std::ptrdiff_t k, std::ptrdiff_t q, const Vec& vq) {
     using L = Lanes<W>;
-    typename L::Vec qq, at, m, aq;
+    Vec qq, at, m, aq;
     L::Splat(static_cast<double>(q), qq);
-    std::ptrdiff_t k = p + 1;
-    for (; k + W <= q; k += W) {
-      L::Load(row_ + k, at);
-      L::Load(mag_ + k, m);
-      L::Load(colq + k, aq);
-      L::Abs(aq, aq);
-      const auto atq = at == qq;
-      if (L::Any(atq & ~(aq >= m))) {
-        for (int i = 0; i < W; ++i) OfferLater(k + i, q, colq[k + i]);
-        continue;
-      }
-      // A cached maximum in row q that did not shrink takes the new value
-      // through the comparison itself: a larger one replaces it, an equal
-      // one is already in place.
-      const auto takeq = (aq > m) | ((aq == m) & (qq < at));
-      m = takeq ? aq : m;
-      at = takeq ? qq : at;
-      L::Store(row_ + k, at);
-      L::Store(mag_ + k, m);
+    L::Load(row_ + k, at);
+    L::Load(mag_ + k, m);
+    L::Abs(vq, aq);
+    const auto atq = at == qq;
+    if (L::Any(atq & ~(aq >= m))) {
+      for (int i = 0; i < W; ++i) OfferLater(k + i, q, vq[i]);
+      return;
     }
-    for (; k < q; ++k) OfferLater(k, q, colq[k]);
+    // A cached maximum in row q that did not shrink takes the new value
+    // through the comparison itself: a larger one replaces it, an equal one
+    // is already in place.
+    const auto takeq = (aq > m) | ((aq == m) & (qq < at));
+    m = takeq ? aq : m;
+    at = takeq ? qq : at;
+    L::Store(row_ + k, at);
+    L::Store(mag_ + k, m);
+  }
+
+  // Offer for one column k < p (both rows below its diagonal).
+  NUMCORE_INLINE void OfferBoth(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q,
+                                double vq) {
+    double at = row_[k];
+    double m = mag_[k];
+    if (at == p || at == q) {
+      Offer(k, p, vp, q, vq);
+      return;
+    }
+    Take(std::fabs(vp), static_cast<double>(p), &m, &at);
+    Take(std::fabs(vq), static_cast<double>(q), &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
+  }
+
+  // Offer for one column p < k < q (only row q below its diagonal).
+  NUMCORE_INLINE void OfferLater(std::ptrdiff_t k, std::ptrdiff_t q, double vq) {
+    double at = row_[k];
+    double m = mag_[k];
+    const double mag = std::fabs(vq);
+    if (at == q) {
+      if (!(mag >= m)) {
+        Rescan(k);
+        return;
+      }
+      mag_[k] = mag;
+      return;
+    }
+    Take(mag, static_cast<double>(q), &m, &at);
+    row_[k] = at;
+    mag_[k] = m;
   }
 
   // The first maximum of the non-NaN magnitudes of column i below the
@@ -216,39 +241,6 @@ class ColumnMaxima {
     }
     if (p > k) Take(std::fabs(vp), static_cast<double>(p), &m, &at);
     if (q > k) Take(std::fabs(vq), static_cast<double>(q), &m, &at);
-    row_[k] = at;
-    mag_[k] = m;
-  }
-
-  // Offer for a column k < p (both rows below its diagonal).
-  NUMCORE_INLINE void OfferBoth(std::ptrdiff_t k, std::ptrdiff_t p, double vp, std::ptrdiff_t q,
-                                double vq) {
-    double at = row_[k];
-    double m = mag_[k];
-    if (at == p || at == q) {
-      Offer(k, p, vp, q, vq);
-      return;
-    }
-    Take(std::fabs(vp), static_cast<double>(p), &m, &at);
-    Take(std::fabs(vq), static_cast<double>(q), &m, &at);
-    row_[k] = at;
-    mag_[k] = m;
-  }
-
-  // Offer for a column p < k < q (only row q below its diagonal).
-  NUMCORE_INLINE void OfferLater(std::ptrdiff_t k, std::ptrdiff_t q, double vq) {
-    double at = row_[k];
-    double m = mag_[k];
-    const double mag = std::fabs(vq);
-    if (at == q) {
-      if (!(mag >= m)) {
-        Rescan(k);
-        return;
-      }
-      mag_[k] = mag;
-      return;
-    }
-    Take(mag, static_cast<double>(q), &m, &at);
     row_[k] = at;
     mag_[k] = m;
   }

@@ -34,13 +34,15 @@ enum class Below { kNone, kColumnP, kBoth };
 // Rows from .. to−1 (none of them p or q) of columns p and q rotated, as
 // the plain method forms them: A(k, p) ← c·A(k, p) + s·A(k, q) and
 // A(k, q) ← −s·A(k, p) + c·A(k, q), written to rows p and q as well.  Adds
-// the squares of the old and new entries to `squares` and offers the new
-// ones below the diagonal to the first maxima of columns p and q.
+// the squares of the old and new entries to `squares`, offers the new ones
+// below the diagonal to the first maxima of columns p and q, and the new
+// entries of the columns k before q to their cache.
 template <int W, Below kBelow>
 NUMCORE_INLINE void RotateRows(double* colp, double* colq, double* rowp, double* rowq,
-                               std::ptrdiff_t N, std::ptrdiff_t from, std::ptrdiff_t to, double c,
-                               double s, RotatedSquares* squares, FirstMaximum<W>* firstp,
-                               FirstMaximum<W>* firstq) {
+                               std::ptrdiff_t N, std::ptrdiff_t p, std::ptrdiff_t q,
+                               std::ptrdiff_t from, std::ptrdiff_t to, double c, double s,
+                               RotatedSquares* squares, FirstMaximum<W>* firstp,
+                               FirstMaximum<W>* firstq, ColumnMaxima<W>* cache) {
   using L = Lanes<W>;
   using Vec = typename L::Vec;
   Vec cc, ss, ms, old2, new2, rows, akp, akq, mag;
@@ -73,6 +75,10 @@ NUMCORE_INLINE void RotateRows(double* colp, double* colq, double* rowp, double*
       L::Abs(wkq, mag);
       firstq->Offer(mag, rows);
     }
+    // Columns before q: their rows p and q are written above, where a
+    // rescan reads them.
+    if constexpr (kBelow == Below::kNone) cache->OfferBefore(k, p, wkp, q, wkq);
+    if constexpr (kBelow == Below::kColumnP) cache->OfferBetween(k, q, wkq);
     rows += static_cast<double>(W);
   }
   for (int i = 0; i < W; ++i) {
@@ -92,6 +98,8 @@ NUMCORE_INLINE void RotateRows(double* colp, double* colq, double* rowp, double*
     squares->added += wkp * wkp + wkq * wkq;
     if constexpr (kBelow != Below::kNone) firstp->OfferOne(std::fabs(wkp), static_cast<double>(k));
     if constexpr (kBelow == Below::kBoth) firstq->OfferOne(std::fabs(wkq), static_cast<double>(k));
+    if constexpr (kBelow == Below::kNone) cache->OfferBoth(k, p, wkp, q, wkq);
+    if constexpr (kBelow == Below::kColumnP) cache->OfferLater(k, q, wkq);
   }
 }
 
@@ -188,18 +196,16 @@ NUMCORE_INLINE I JacobiCachedLanes(double* A, I n, double tol, I* rotations, dou
     FirstMaximum<W> firstp, firstq;
     firstp.Reset();
     firstq.Reset();
-    RotateRows<W, Below::kNone>(colp, colq, rowp, rowq, N, 0, p, g.c, g.s, &squares, &firstp,
-                                &firstq);
-    RotateRows<W, Below::kColumnP>(colp, colq, rowp, rowq, N, p + 1, q, g.c, g.s, &squares, &firstp,
-                                   &firstq);
+    // Columns after q hold no row p or q below their diagonal: their cache
+    // stays as it is.
+    RotateRows<W, Below::kNone>(colp, colq, rowp, rowq, N, p, q, 0, p, g.c, g.s, &squares, &firstp,
+                                &firstq, &cache);
+    RotateRows<W, Below::kColumnP>(colp, colq, rowp, rowq, N, p, q, p + 1, q, g.c, g.s, &squares,
+                                   &firstp, &firstq, &cache);
     firstp.OfferOne(std::fabs(apq), static_cast<double>(q));
-    RotateRows<W, Below::kBoth>(colp, colq, rowp, rowq, N, q + 1, N, g.c, g.s, &squares, &firstp,
-                                &firstq);
+    RotateRows<W, Below::kBoth>(colp, colq, rowp, rowq, N, p, q, q + 1, N, g.c, g.s, &squares,
+                                &firstp, &firstq, &cache);
     if (paired[p] && paired[q]) removedRows = squares.removed;  // the rows held the same values
-    // The columns before q offer their new entries to their cache; columns
-    // after q hold no row p or q below their diagonal, and theirs stays.
-    cache.OfferBefore(p, colp, q, colq);
-    cache.OfferBetween(p, q, colq);
     A[At(p, p, N)] = g.NewApp(a, app, aqq);
     A[At(q, q, N)] = g.NewAqq(a, app, aqq);
     A[At(q, p, N)] = apq;
