@@ -47,10 +47,22 @@ struct FirstMaximum {
       *r = -1;
       return;
     }
-    double at = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < W; ++i) at = mag[i] == best && row[i] < at ? row[i] : at;
+    // The smallest row among the lanes that hold it, without branches.
+    Vec bests, none;
+    Lanes<W>::Splat(best, bests);
+    Lanes<W>::Splat(std::numeric_limits<double>::infinity(), none);
+    const Vec rows = mag == bests ? row : none;
+    double at = rows[0];
+    for (int i = 1; i < W; ++i) at = rows[i] < at ? rows[i] : at;
     *m = best;
     *r = at;
+  }
+  // The first maximum of the rows offered here and to `other` (each lane
+  // the larger magnitude, the earlier row of equal ones).
+  NUMCORE_INLINE void Merge(const FirstMaximum& other) {
+    const auto take = (other.mag > mag) | ((other.mag == mag) & (other.row < row));
+    mag = take ? other.mag : mag;
+    row = take ? other.row : row;
   }
 };
 
@@ -84,11 +96,24 @@ class ColumnMaxima {
     *p = 0;
     *q = 1;
     if (std::isnan(A_[At(1, 0, n_)])) return;
-    FirstMaximum<W> first;
+    // Two maxima over alternate blocks of W columns, merged: two chains of
+    // comparisons instead of one.
+    FirstMaximum<W> first, second;
     first.Reset();
-    typename L::Vec columns, mags;
+    second.Reset();
+    typename L::Vec columns, later, mags;
     L::Count(0.0, columns);
+    L::Count(static_cast<double>(W), later);
     std::ptrdiff_t i = 0;
+    for (; i + 2 * W <= n_ - 1; i += 2 * W) {
+      L::Load(mag_ + i, mags);
+      first.Offer(mags, columns);
+      L::Load(mag_ + i + W, mags);
+      second.Offer(mags, later);
+      columns += static_cast<double>(2 * W);
+      later += static_cast<double>(2 * W);
+    }
+    first.Merge(second);
     for (; i + W <= n_ - 1; i += W) {
       L::Load(mag_ + i, mags);
       first.Offer(mags, columns);
@@ -206,11 +231,24 @@ class ColumnMaxima {
     if (i + 1 >= n_) return;
     using L = Lanes<W>;
     const double* column = A_ + At(0, i, n_);
-    FirstMaximum<W> first;
+    FirstMaximum<W> first, second;  // alternate blocks, as in Pivot
     first.Reset();
+    second.Reset();
     std::ptrdiff_t j = i + 1;
-    typename L::Vec rows, mags;
+    typename L::Vec rows, later, mags;
     L::Count(static_cast<double>(j), rows);
+    L::Count(static_cast<double>(j + W), later);
+    for (; j + 2 * W <= n_; j += 2 * W) {
+      L::Load(column + j, mags);
+      L::Abs(mags, mags);
+      first.Offer(mags, rows);
+      L::Load(column + j + W, mags);
+      L::Abs(mags, mags);
+      second.Offer(mags, later);
+      rows += static_cast<double>(2 * W);
+      later += static_cast<double>(2 * W);
+    }
+    first.Merge(second);
     for (; j + W <= n_; j += W) {
       L::Load(column + j, mags);
       L::Abs(mags, mags);

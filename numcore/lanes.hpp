@@ -30,16 +30,28 @@ template <>
 struct LaneTypes<2> {
   typedef double Vec __attribute__((vector_size(16)));
   typedef long Mask __attribute__((vector_size(16)));
-  static NUMCORE_INLINE void Splat(double x, Vec& v) { v = Vec{x, x}; }
-  static NUMCORE_INLINE void Count(double x, Vec& v) { v = Vec{x, x + 1}; }
+  static NUMCORE_INLINE void Splat(double x, Vec& v) {
+    const double lanes[2] = {x, x};
+    std::memcpy(&v, lanes, sizeof v);
+  }
+  static NUMCORE_INLINE void Count(double x, Vec& v) {
+    const double lanes[2] = {x, x + 1};
+    std::memcpy(&v, lanes, sizeof v);
+  }
   static NUMCORE_INLINE bool Any(const Mask& m) { return (m[0] | m[1]) != 0; }
 };
 template <>
 struct LaneTypes<4> {
   typedef double Vec __attribute__((vector_size(32)));
   typedef long Mask __attribute__((vector_size(32)));
-  static NUMCORE_INLINE void Splat(double x, Vec& v) { v = Vec{x, x, x, x}; }
-  static NUMCORE_INLINE void Count(double x, Vec& v) { v = Vec{x, x + 1, x + 2, x + 3}; }
+  static NUMCORE_INLINE void Splat(double x, Vec& v) {
+    const double lanes[4] = {x, x, x, x};
+    std::memcpy(&v, lanes, sizeof v);
+  }
+  static NUMCORE_INLINE void Count(double x, Vec& v) {
+    const double lanes[4] = {x, x + 1, x + 2, x + 3};
+    std::memcpy(&v, lanes, sizeof v);
+  }
   static NUMCORE_INLINE bool Any(const Mask& m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
 };
 
