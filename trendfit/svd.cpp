@@ -39,13 +39,38 @@ struct RotatedSums {
   double product = 0, squares_x = 0, squares_y = 0;
 };
 
-// x ← c·x − s·y and y ← s·x + c·y over count rows, W rows at a time (each
-// lane rounds as the scalar expression does); with kSums, the new columns'
-// sums as well (the product only with kProduct), their terms formed in the
-// lanes and added one by one.
+// x ← c·x − s·y and y ← s·x + c·y over rows from .. count−1, W rows at a
+// time (each lane rounds as the scalar expression does).
+template <int W>
+NUMCORE_INLINE void RotateRest(double* x, double* y, std::ptrdiff_t from, std::ptrdiff_t count,
+                               double c, double s) {
+  using L = numcore::detail::Lanes<W>;
+  typename L::Vec cc, ss, a, b;
+  L::Splat(c, cc);
+  L::Splat(s, ss);
+  std::ptrdiff_t i = from;
+  for (; i + W <= count; i += W) {
+    L::Load(x + i, a);
+    L::Load(y + i, b);
+    L::Store(x + i, cc * a - ss * b);
+    L::Store(y + i, ss * a + cc * b);
+  }
+  for (; i < count; ++i) {
+    const double a = x[i], b = y[i];
+    x[i] = c * a - s * b;
+    y[i] = s * a + c * b;
+  }
+}
+
+// The rotation of columns x and y (count rows) and of the columns vx and vy
+// of V (vcount rows) by the same c and s, as RotateRest forms each; V's
+// rows go along in the same loop, where its latency-bound sums leave room.
+// With kSums, the new columns' sums as well (the product only with
+// kProduct), their terms formed in the lanes and added one by one.
 template <int W, bool kSums, bool kProduct>
-NUMCORE_INLINE RotatedSums RotateColumnsLanes(double* x, double* y, std::ptrdiff_t count, double c,
-                                              double s, const double* next) {
+NUMCORE_INLINE RotatedSums RotateColumnsLanes(double* x, double* y, std::ptrdiff_t count,
+                                              double* vx, double* vy, std::ptrdiff_t vcount,
+                                              double c, double s, const double* next) {
   using L = numcore::detail::Lanes<W>;
   typename L::Vec cc, ss, a, b, z;
   L::Splat(c, cc);
@@ -58,6 +83,12 @@ NUMCORE_INLINE RotatedSums RotateColumnsLanes(double* x, double* y, std::ptrdiff
     const typename L::Vec u = cc * a - ss * b, v = ss * a + cc * b;
     L::Store(x + i, u);
     L::Store(y + i, v);
+    if (i + W <= vcount) {
+      L::Load(vx + i, a);
+      L::Load(vy + i, b);
+      L::Store(vx + i, cc * a - ss * b);
+      L::Store(vy + i, ss * a + cc * b);
+    }
     if constexpr (kProduct) {
       L::Load(next + i, z);
       const typename L::Vec un = u * z;
@@ -73,6 +104,8 @@ NUMCORE_INLINE RotatedSums RotateColumnsLanes(double* x, double* y, std::ptrdiff
       }
     }
   }
+  // V's rows from the first that the loop left.
+  RotateRest<W>(vx, vy, i <= vcount ? i : vcount - vcount % W, vcount, c, s);
   for (; i < count; ++i) {
     const double a = x[i], b = y[i];
     x[i] = c * a - s * b;
@@ -88,16 +121,19 @@ NUMCORE_INLINE RotatedSums RotateColumnsLanes(double* x, double* y, std::ptrdiff
 
 // RotateColumnsLanes four lanes wide, for processors with AVX2, and two.
 template <bool kSums, bool kProduct>
-NUMCORE_AVX2 RotatedSums RotateColumnsAvx2(double* x, double* y, std::ptrdiff_t count, double c,
-                                           double s, const double* next) {
-  return RotateColumnsLanes<4, kSums, kProduct>(x, y, count, c, s, next);
+NUMCORE_AVX2 RotatedSums RotateColumnsAvx2(double* x, double* y, std::ptrdiff_t count, double* vx,
+                                           double* vy, std::ptrdiff_t vcount, double c, double s,
+                                           const double* next) {
+  return RotateColumnsLanes<4, kSums, kProduct>(x, y, count, vx, vy, vcount, c, s, next);
 }
 
 template <bool kSums, bool kProduct>
-RotatedSums RotateColumns(int lanes, double* x, double* y, std::ptrdiff_t count, double c, double s,
+RotatedSums RotateColumns(int lanes, double* x, double* y, std::ptrdiff_t count, double* vx,
+                          double* vy, std::ptrdiff_t vcount, double c, double s,
                           const double* next) {
-  if (lanes == 4) return RotateColumnsAvx2<kSums, kProduct>(x, y, count, c, s, next);
-  return RotateColumnsLanes<2, kSums, kProduct>(x, y, count, c, s, next);
+  if (lanes == 4)
+    return RotateColumnsAvx2<kSums, kProduct>(x, y, count, vx, vy, vcount, c, s, next);
+  return RotateColumnsLanes<2, kSums, kProduct>(x, y, count, vx, vy, vcount, c, s, next);
 }
 
 // Right singular vectors and singular values of A (m x n) by one-sided
@@ -193,11 +229,14 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
         const double t = (zeta >= 0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::hypot(1.0, zeta));
         const double c = 1 / std::hypot(1.0, t), s = c * t;
         // Column p's product with the next column and both columns' sums of
-        // squares are formed on the way, each in its serial order.
+        // squares are formed on the way, each in its serial order, and V's
+        // columns p and q rotated alongside.
         const bool next = q + 1 < n;
+        double* vp = V + p * static_cast<std::ptrdiff_t>(n);
+        double* vq = V + q * static_cast<std::ptrdiff_t>(n);
         const RotatedSums sums =
-            next ? RotateColumns<true, true>(lanes, wp, wq, rows, c, s, wq + rows)
-                 : RotateColumns<true, false>(lanes, wp, wq, rows, c, s, nullptr);
+            next ? RotateColumns<true, true>(lanes, wp, wq, rows, vp, vq, n, c, s, wq + rows)
+                 : RotateColumns<true, false>(lanes, wp, wq, rows, vp, vq, n, c, s, nullptr);
         squares_of[p] = sums.squares_x;
         squares_of[q] = sums.squares_y;
         if (next) {
@@ -207,8 +246,6 @@ short OneSidedJacobi(const double* A, short m, short n, double* S, double* V,
         } else {
           ahead_count = 0;
         }
-        RotateColumns<false, false>(lanes, V + p * static_cast<std::ptrdiff_t>(n),
-                                    V + q * static_cast<std::ptrdiff_t>(n), n, c, s, nullptr);
       }
     }
   }
