@@ -3,135 +3,125 @@
 
 #include <cstddef>
 
-#include "numcore/double_pair.hpp"
+#include "numcore/lanes.hpp"
 #include "numcore/matrix.hpp"
 
 namespace numcore {
 
 namespace detail {
 
-// Z(r .. r+2R−1, b .. b+C−1) of A·B, R pairs of rows and C columns held in
-// registers while j runs from 0 to n − 1.
-template <int R, int C>
-inline void ProductBlock(const double* A, const double* B, double* Z, std::ptrdiff_t P,
-                         std::ptrdiff_t N, std::ptrdiff_t r, std::ptrdiff_t b);
-
-// The blocks written out, so that the sums stay in registers.
-template <>
-inline void ProductBlock<4, 2>(const double* A, const double* B, double* Z, std::ptrdiff_t P,
-                               std::ptrdiff_t N, std::ptrdiff_t r, std::ptrdiff_t b) {
-  DoublePair s0 = {0.0, 0.0}, s1 = s0, s2 = s0, s3 = s0, t0 = s0, t1 = s0, t2 = s0, t3 = s0;
-  const double* a = A + r;
-  const double* f = B + b * N;
-  const double* g = B + (b + 1) * N;
-  for (std::ptrdiff_t j = 0; j < N; ++j, a += P) {
-    const DoublePair a0 = LoadPair(a), a1 = LoadPair(a + 2), a2 = LoadPair(a + 4),
-                     a3 = LoadPair(a + 6);
-    const DoublePair ff = {f[j], f[j]}, gg = {g[j], g[j]};
-    s0 += a0 * ff;
-    s1 += a1 * ff;
-    s2 += a2 * ff;
-    s3 += a3 * ff;
-    t0 += a0 * gg;
-    t1 += a1 * gg;
-    t2 += a2 * gg;
-    t3 += a3 * gg;
+// Z(r .. r+R·W−1, b .. b+C−1) of A·B: R vectors of W rows by C columns
+// (R = 4 or 1, C = 2 or 1) held in registers while j runs from 0 to N − 1,
+// each lane summing its element's terms in ascending j.  Written out by
+// hand so that the sums stay in registers.
+template <int W, int R, int C>
+NUMCORE_INLINE void ProductBlock(const double* A, const double* B, double* Z, std::ptrdiff_t P,
+                                 std::ptrdiff_t N, std::ptrdiff_t r, std::ptrdiff_t b) {
+  static_assert((R == 4 || R == 1) && (C == 2 || C == 1));
+  using L = Lanes<W>;
+  typename L::Vec s0, s1, s2, s3, t0, t1, t2, t3, a0, a1, a2, a3, f, g;
+  L::Splat(0.0, s0);
+  s1 = s2 = s3 = t0 = t1 = t2 = t3 = s0;
+  const double* column = A + r;
+  const double* first = B + b * N;
+  const double* second = first + N;
+  for (std::ptrdiff_t j = 0; j < N; ++j, column += P) {
+    L::Load(column, a0);
+    if constexpr (R == 4) {
+      L::Load(column + W, a1);
+      L::Load(column + 2 * W, a2);
+      L::Load(column + 3 * W, a3);
+    }
+    L::Splat(first[j], f);
+    s0 += a0 * f;
+    if constexpr (R == 4) {
+      s1 += a1 * f;
+      s2 += a2 * f;
+      s3 += a3 * f;
+    }
+    if constexpr (C == 2) {
+      L::Splat(second[j], g);
+      t0 += a0 * g;
+      if constexpr (R == 4) {
+        t1 += a1 * g;
+        t2 += a2 * g;
+        t3 += a3 * g;
+      }
+    }
   }
   double* z = Z + r + b * P;
-  StorePair(z, s0);
-  StorePair(z + 2, s1);
-  StorePair(z + 4, s2);
-  StorePair(z + 6, s3);
-  z += P;
-  StorePair(z, t0);
-  StorePair(z + 2, t1);
-  StorePair(z + 4, t2);
-  StorePair(z + 6, t3);
+  L::Store(z, s0);
+  if constexpr (R == 4) {
+    L::Store(z + W, s1);
+    L::Store(z + 2 * W, s2);
+    L::Store(z + 3 * W, s3);
+  }
+  if constexpr (C == 2) {
+    z += P;
+    L::Store(z, t0);
+    if constexpr (R == 4) {
+      L::Store(z + W, t1);
+      L::Store(z + 2 * W, t2);
+      L::Store(z + 3 * W, t3);
+    }
+  }
 }
 
-template <>
-inline void ProductBlock<4, 1>(const double* A, const double* B, double* Z, std::ptrdiff_t P,
+// Z(r, b .. b+C−1) of A·B, one row at a time.
+template <int C>
+NUMCORE_INLINE void ProductRow(const double* A, const double* B, double* Z, std::ptrdiff_t P,
                                std::ptrdiff_t N, std::ptrdiff_t r, std::ptrdiff_t b) {
-  DoublePair s0 = {0.0, 0.0}, s1 = s0, s2 = s0, s3 = s0;
-  const double* a = A + r;
-  const double* f = B + b * N;
-  for (std::ptrdiff_t j = 0; j < N; ++j, a += P) {
-    const DoublePair ff = {f[j], f[j]};
-    s0 += LoadPair(a) * ff;
-    s1 += LoadPair(a + 2) * ff;
-    s2 += LoadPair(a + 4) * ff;
-    s3 += LoadPair(a + 6) * ff;
+  for (std::ptrdiff_t c = b; c < b + C; ++c) {
+    double z = 0.0;
+    for (std::ptrdiff_t j = 0; j < N; ++j) z += A[r + j * P] * B[j + c * N];
+    Z[r + c * P] = z;
   }
-  double* z = Z + r + b * P;
-  StorePair(z, s0);
-  StorePair(z + 2, s1);
-  StorePair(z + 4, s2);
-  StorePair(z + 6, s3);
 }
 
-template <>
-inline void ProductBlock<1, 2>(const double* A, const double* B, double* Z, std::ptrdiff_t P,
-                               std::ptrdiff_t N, std::ptrdiff_t r, std::ptrdiff_t b) {
-  DoublePair s0 = {0.0, 0.0}, t0 = s0;
-  const double* a = A + r;
-  const double* f = B + b * N;
-  const double* g = B + (b + 1) * N;
-  for (std::ptrdiff_t j = 0; j < N; ++j, a += P) {
-    const DoublePair a0 = LoadPair(a);
-    const DoublePair ff = {f[j], f[j]}, gg = {g[j], g[j]};
-    s0 += a0 * ff;
-    t0 += a0 * gg;
-  }
-  StorePair(Z + r + b * P, s0);
-  StorePair(Z + r + (b + 1) * P, t0);
+// Columns b .. b+C−1 of Z: blocks of 4 vectors of rows, then single
+// vectors, then single rows.
+template <int W, int C>
+NUMCORE_INLINE void ProductColumns(const double* A, const double* B, double* Z, std::ptrdiff_t P,
+                                   std::ptrdiff_t N, std::ptrdiff_t b) {
+  std::ptrdiff_t r = 0;
+  for (; r + 4 * W <= P; r += 4 * W) ProductBlock<W, 4, C>(A, B, Z, P, N, r, b);
+  for (; r + W <= P; r += W) ProductBlock<W, 1, C>(A, B, Z, P, N, r, b);
+  for (; r < P; ++r) ProductRow<C>(A, B, Z, P, N, r, b);
 }
 
-template <>
-inline void ProductBlock<1, 1>(const double* A, const double* B, double* Z, std::ptrdiff_t P,
-                               std::ptrdiff_t N, std::ptrdiff_t r, std::ptrdiff_t b) {
-  DoublePair s0 = {0.0, 0.0};
-  const double* a = A + r;
-  const double* f = B + b * N;
-  for (std::ptrdiff_t j = 0; j < N; ++j, a += P) {
-    const DoublePair ff = {f[j], f[j]};
-    s0 += LoadPair(a) * ff;
-  }
-  StorePair(Z + r + b * P, s0);
+template <int W>
+NUMCORE_INLINE void MatMulByColumnsLanes(const double* A, const double* B, double* Z,
+                                         std::ptrdiff_t P, std::ptrdiff_t N, std::ptrdiff_t Q) {
+  std::ptrdiff_t b = 0;
+  for (; b + 2 <= Q; b += 2) ProductColumns<W, 2>(A, B, Z, P, N, b);
+  for (; b < Q; ++b) ProductColumns<W, 1>(A, B, Z, P, N, b);
+}
+
+// The two widths, for the dispatch below and for the tests.
+inline void MatMulByColumnsSse2(const double* A, const double* B, double* Z, std::ptrdiff_t P,
+                                std::ptrdiff_t N, std::ptrdiff_t Q) {
+  MatMulByColumnsLanes<2>(A, B, Z, P, N, Q);
+}
+NUMCORE_AVX2 inline void MatMulByColumnsAvx2(const double* A, const double* B, double* Z,
+                                             std::ptrdiff_t P, std::ptrdiff_t N, std::ptrdiff_t Q) {
+  MatMulByColumnsLanes<4>(A, B, Z, P, N, Q);
 }
 
 }  // namespace detail
 
 // Z (p x q) = A (p x n) * B (n x q), bit for bit as MatMul: every element
 // starts at 0 and adds its n terms A(r, j)·B(j, b) in ascending j.  Blocks
-// of 8 rows by 2 columns of Z are summed side by side in registers (two
-// elements per vector operation), reading A a few contiguous values at a
-// time instead of along its rows.  Z must not alias A or B.
+// of 4 vectors of rows by 2 columns of Z are summed side by side in
+// registers (two elements per vector operation, four where the processor
+// has AVX2), reading A a few contiguous values at a time instead of along
+// its rows.  Z must not alias A or B.
 template <class I>
 void MatMulByColumns(const double* A, const double* B, double* Z, I p, SameIndex<I> n,
                      SameIndex<I> q) {
-  const std::ptrdiff_t P = p, N = n, Q = q;
-  std::ptrdiff_t b = 0;
-  for (; b + 2 <= Q; b += 2) {
-    std::ptrdiff_t r = 0;
-    for (; r + 8 <= P; r += 8) detail::ProductBlock<4, 2>(A, B, Z, P, N, r, b);
-    for (; r + 2 <= P; r += 2) detail::ProductBlock<1, 2>(A, B, Z, P, N, r, b);
-    for (; r < P; ++r) {
-      for (std::ptrdiff_t c = b; c < b + 2; ++c) {
-        double z = 0.0;
-        for (std::ptrdiff_t j = 0; j < N; ++j) z += A[r + j * P] * B[j + c * N];
-        Z[r + c * P] = z;
-      }
-    }
-  }
-  for (; b < Q; ++b) {
-    std::ptrdiff_t r = 0;
-    for (; r + 8 <= P; r += 8) detail::ProductBlock<4, 1>(A, B, Z, P, N, r, b);
-    for (; r + 2 <= P; r += 2) detail::ProductBlock<1, 1>(A, B, Z, P, N, r, b);
-    for (; r < P; ++r) {
-      double z = 0.0;
-      for (std::ptrdiff_t j = 0; j < N; ++j) z += A[r + j * P] * B[j + b * N];
-      Z[r + b * P] = z;
-    }
+  if (detail::HasAvx2()) {
+    detail::MatMulByColumnsAvx2(A, B, Z, p, n, q);
+  } else {
+    detail::MatMulByColumnsSse2(A, B, Z, p, n, q);
   }
 }
 

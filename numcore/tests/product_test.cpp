@@ -19,7 +19,9 @@ TEST(MatMulByColumns, SameBitsAsMatMul) {
   std::uniform_int_distribution<int> pick(0, 19);
   std::uniform_real_distribution<double> u(-2, 2);
   for (int trial = 0; trial < 600; ++trial) {
-    const int p = 1 + trial % 19, n = trial % 9, q = 1 + trial % 7;
+    // Row counts through every block form of both widths (16 + 4 + 3 rows
+    // with four lanes, 8 + 2 + 1 with two).
+    const int p = 1 + trial % 37, n = trial % 9, q = 1 + trial % 7;
     std::vector<double> A(p * n), B(n * q);
     for (auto* m : {&A, &B}) {
       for (auto& x : *m) {
@@ -27,10 +29,16 @@ TEST(MatMulByColumns, SameBitsAsMatMul) {
         x = k < 9 && trial % 3 == 0 ? specials[k] : k < 14 ? std::round(u(rng) * 4) / 4 : u(rng);
       }
     }
-    std::vector<double> Z1(p * q, -7), Z2(p * q, -7);
+    std::vector<double> Z1(p * q, -7), Z2(p * q, -7), Z3(p * q, -7), Z4(p * q, -7);
     numcore::MatMul(A.data(), B.data(), Z1.data(), p, n, q);
     numcore::MatMulByColumns(A.data(), B.data(), Z2.data(), p, n, q);
+    numcore::detail::MatMulByColumnsSse2(A.data(), B.data(), Z3.data(), p, n, q);
     ASSERT_TRUE(SameBitsOrBothNaN(Z1, Z2)) << "trial " << trial;
+    ASSERT_TRUE(SameBitsOrBothNaN(Z1, Z3)) << "two lanes, trial " << trial;
+    if (numcore::detail::HasAvx2()) {
+      numcore::detail::MatMulByColumnsAvx2(A.data(), B.data(), Z4.data(), p, n, q);
+      ASSERT_TRUE(SameBitsOrBothNaN(Z1, Z4)) << "four lanes, trial " << trial;
+    }
   }
 }
 
