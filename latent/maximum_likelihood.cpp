@@ -94,11 +94,8 @@ short MaximumLikelihood(const double* R, short n, double* F, double* h, short k,
           const double l = L[b + static_cast<std::ptrdiff_t>(r) * n];
           S[r + static_cast<std::ptrdiff_t>(b) * m] = 0.0 + l * inverse[b];
         }
-        for (short r = 0; r < n; ++r) {
-          const std::ptrdiff_t at = r + static_cast<std::ptrdiff_t>(b) * n;
-          E[at] = 0.0 + R[at] * inverse[b];
-        }
       }
+      numcore::ScaleColumns(R, inverse.data(), E.data(), n, n);
     } else {
       std::vector<double> Psi(nn), P(nn);
       for (short i = 0; i < n; ++i) Psi[static_cast<std::ptrdiff_t>(i) * (n + 1)] = psi[i];

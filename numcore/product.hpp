@@ -97,6 +97,38 @@ NUMCORE_INLINE void MatMulByColumnsLanes(const double* A, const double* B, doubl
   for (; b < Q; ++b) ProductColumns<W, 1>(A, B, Z, P, N, b);
 }
 
+// Z(:, b) = 0 + A(:, b)·d[b] for the q columns of p elements, W rows at a
+// time.
+template <int W>
+NUMCORE_INLINE void ScaleColumnsLanes(const double* A, const double* d, double* Z, std::ptrdiff_t P,
+                                      std::ptrdiff_t Q) {
+  using L = Lanes<W>;
+  typename L::Vec zero, by, x;
+  L::Splat(0.0, zero);
+  for (std::ptrdiff_t b = 0; b < Q; ++b) {
+    const double scale = d[b];
+    const double* a = A + b * P;
+    double* z = Z + b * P;
+    L::Splat(scale, by);
+    std::ptrdiff_t r = 0;
+    for (; r + W <= P; r += W) {
+      L::Load(a + r, x);
+      x = zero + x * by;
+      L::Store(z + r, x);
+    }
+    for (; r < P; ++r) z[r] = 0.0 + a[r] * scale;
+  }
+}
+
+inline void ScaleColumnsSse2(const double* A, const double* d, double* Z, std::ptrdiff_t P,
+                             std::ptrdiff_t Q) {
+  ScaleColumnsLanes<2>(A, d, Z, P, Q);
+}
+NUMCORE_AVX2 inline void ScaleColumnsAvx2(const double* A, const double* d, double* Z,
+                                          std::ptrdiff_t P, std::ptrdiff_t Q) {
+  ScaleColumnsLanes<4>(A, d, Z, P, Q);
+}
+
 // The two widths, for the dispatch below and for the tests.
 inline void MatMulByColumnsSse2(const double* A, const double* B, double* Z, std::ptrdiff_t P,
                                 std::ptrdiff_t N, std::ptrdiff_t Q) {
@@ -122,6 +154,17 @@ void MatMulByColumns(const double* A, const double* B, double* Z, I p, SameIndex
     detail::MatMulByColumnsAvx2(A, B, Z, p, n, q);
   } else {
     detail::MatMulByColumnsSse2(A, B, Z, p, n, q);
+  }
+}
+
+// Z (p x q) with Z(r, b) = 0 + A(r, b)·d[b], each element rounded as that
+// scalar expression (the 0 turns a product of −0 into +0).  Z may be A.
+template <class I>
+void ScaleColumns(const double* A, const double* d, double* Z, I p, SameIndex<I> q) {
+  if (detail::HasAvx2()) {
+    detail::ScaleColumnsAvx2(A, d, Z, p, q);
+  } else {
+    detail::ScaleColumnsSse2(A, d, Z, p, q);
   }
 }
 

@@ -43,3 +43,32 @@ TEST(MatMulByColumns, SameBitsAsMatMul) {
 }
 
 }  // namespace
+
+namespace {
+
+// ScaleColumns against its scalar expression, on both widths, with signed
+// zeros (0 + −0 is +0), NaN, infinities and subnormal products.
+TEST(ScaleColumns, SameBitsAsTheScalarExpression) {
+  const double specials[] = {0.0, -0.0, NAN, INFINITY, -INFINITY, 1e308, 1e-320, 0.1, -0.3, 3.0};
+  for (int p = 1; p <= 11; ++p) {
+    for (int q = 1; q <= 4; ++q) {
+      std::vector<double> A(p * q), d(q), want(p * q), Z(p * q, -7), Z2(p * q, -7),
+          Z4(p * q, -7);
+      for (int i = 0; i < p * q; ++i) A[i] = specials[(i * 7 + p) % 10];
+      for (int b = 0; b < q; ++b) d[b] = specials[(b * 3 + q) % 10];
+      for (int b = 0; b < q; ++b) {
+        for (int r = 0; r < p; ++r) want[r + b * p] = 0.0 + A[r + b * p] * d[b];
+      }
+      numcore::ScaleColumns(A.data(), d.data(), Z.data(), p, q);
+      numcore::detail::ScaleColumnsSse2(A.data(), d.data(), Z2.data(), p, q);
+      EXPECT_TRUE(SameBitsOrBothNaN(want, Z)) << p << " x " << q;
+      EXPECT_TRUE(SameBitsOrBothNaN(want, Z2)) << "two lanes, " << p << " x " << q;
+      if (numcore::detail::HasAvx2()) {
+        numcore::detail::ScaleColumnsAvx2(A.data(), d.data(), Z4.data(), p, q);
+        EXPECT_TRUE(SameBitsOrBothNaN(want, Z4)) << "four lanes, " << p << " x " << q;
+      }
+    }
+  }
+}
+
+}  // namespace
