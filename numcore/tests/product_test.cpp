@@ -52,8 +52,7 @@ TEST(ScaleColumns, SameBitsAsTheScalarExpression) {
   const double specials[] = {0.0, -0.0, NAN, INFINITY, -INFINITY, 1e308, 1e-320, 0.1, -0.3, 3.0};
   for (int p = 1; p <= 11; ++p) {
     for (int q = 1; q <= 4; ++q) {
-      std::vector<double> A(p * q), d(q), want(p * q), Z(p * q, -7), Z2(p * q, -7),
-          Z4(p * q, -7);
+      std::vector<double> A(p * q), d(q), want(p * q), Z(p * q, -7), Z2(p * q, -7), Z4(p * q, -7);
       for (int i = 0; i < p * q; ++i) A[i] = specials[(i * 7 + p) % 10];
       for (int b = 0; b < q; ++b) d[b] = specials[(b * 3 + q) % 10];
       for (int b = 0; b < q; ++b) {
