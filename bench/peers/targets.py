@@ -11,7 +11,9 @@ import scipy.special
 # The reference: SciPy's scalar normal integral and log-gamma over a fixed
 # grid of 2^18 values, the kind of arithmetic the distribution functions do.
 REFERENCE = "SciPy ndtr and gammaln of 2^18 fixed values"
-REFERENCE_QUIET_SECONDS = 7.7e-3    # fastest of 15, five runs, load average below 1
+# Its fastest time seen on this kind of machine (fastest of 15 calls, over
+# many runs on 2026-12-26: 4.8 to 14.6 ms as the load varied).
+REFERENCE_QUIET_SECONDS = 4.8e-3
 
 _GRID = (np.arange(1 << 18) % 4099) / 512.0 - 4.0
 
