@@ -18,8 +18,8 @@ inline constexpr int kMaxLikelihoodMaxIterations = 10000;
 // The maximum-likelihood iteration can need hundreds of thousands of steps
 // on inputs that do converge, so every problem gets up to 1,000,000 steps,
 // whatever its size.  A problem that does not converge runs them all before
-// -3: about 1 s for 4 variables, 20 s for 181 variables and 10 factors and
-// 8 to 10 minutes for 181 variables and 30 factors.
+// -3: about 1 s for 4 variables, 70 to 90 s for 181 variables and 10
+// factors and about 4.5 minutes for 181 variables and 30 factors.
 inline constexpr int kMaxLikelihoodSteps = 1'000'000;
 inline int MaxLikelihoodIterations(long, long) { return kMaxLikelihoodSteps; }
 

@@ -101,9 +101,9 @@ short Varimax(double* F, short n, short m);
  * 1,000,000 iterations without convergence (a communality near or above 1,
  * or equal eigenvalues of ΛᵀΨ⁻¹Λ whose orientation keeps changing): every
  * input that converges within 1,000,000 steps converges.  Running all of
- * them takes about 1 s for 4 variables, 20 s for 181 variables and 10
- * factors and 8 to 10 minutes for 181 variables and 30 factors (one core,
- * release build); -3 also when
+ * them takes about 1 s for 4 variables, 70 to 90 s for 181 variables and
+ * 10 factors and about 4.5 minutes for 181 variables and 30 factors (one
+ * core, release build, a processor with AVX2); -3 also when
  * the eigen-decomposition reaches its rotation limit.  After a failure
  * inside the iteration F and h hold the values of the last completed
  * steps. */
