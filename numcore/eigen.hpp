@@ -55,8 +55,10 @@ I JacobiEigen(double* A, SameIndex<I> n, double tol, I* rotations, double* V) {
   const long long limit = kJacobiRotationsPerElement * n * n;
   // Orders the column cache serves (every 16-bit order) take the cached
   // search and the bounded norm test; larger ones (only the 32-bit instance
-  // can pass them) run the plain scans below.
-  if (n <= kPivotCacheMax) return detail::JacobiCached<I>(A, n, tol, rotations, V, limit);
+  // can pass them) run the plain scans below, and so do the smallest, where
+  // a scan costs less than the cache's upkeep.  Both give the same bits.
+  if (n >= kPivotCacheMin && n <= kPivotCacheMax)
+    return detail::JacobiCached<I>(A, n, tol, rotations, V, limit);
   long long applied = 0;
   for (;;) {
     // Pivot search over the flat indices p*n + q, p < q.

@@ -18,6 +18,8 @@ namespace numcore {
 // Largest order whose pivot search JacobiEigen caches (every 16-bit order
 // is served: n·n elements fit 16-bit indexing up to n = 181).
 inline constexpr std::ptrdiff_t kPivotCacheMax = 256;
+// Smallest order whose pivot search JacobiEigen caches.
+inline constexpr std::ptrdiff_t kPivotCacheMin = 8;
 
 namespace detail {
 

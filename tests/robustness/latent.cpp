@@ -61,8 +61,9 @@ ROBUST(latent, Varimax, kIterative) {
   FN(Varimax)(F.data(), n, m);
 }
 // A non-converging call runs the whole iteration limit of 1,000,000 steps:
-// about 11 s under the sanitizers at these orders.
-ROBUST(latent, MaximumLikelihood, 30000) {
+// 10 to 30 s under the sanitizers at these orders, depending on the load
+// of the tests running beside it.
+ROBUST(latent, MaximumLikelihood, 60000) {
   const short n = g.Short(8, {182, 32767});
   const auto R = Correlation(g, n);
   auto F = robust::Buffer(Given(Square(n))), h = robust::Buffer(Given(n));
