@@ -15,12 +15,7 @@
 
 namespace assoc {
 
-namespace {
-
-// The pairwise coefficient selected by `code` (0 Pearson, 1 Fechner,
-// 2 Spearman, 3 Kendall, 4 Rao, otherwise Bravais) of u and v.  Returns the
-// status of Spearman or Kendall, 0 for the others.
-short Coefficient(short code, const double* u, const double* v, short n, double* out) {
+short PairCoefficient(short code, const double* u, const double* v, short n, double* out) {
   switch (code) {
     case 0:
       *out = numcore::PearsonCorrelation(u, v, n);
@@ -41,6 +36,8 @@ short Coefficient(short code, const double* u, const double* v, short n, double*
   }
 }
 
+namespace {
+
 // out[i*cols + j] = coefficient(column i of U, column j of W) for i < rows,
 // j < cols, the columns (n observations each) copied into u and v first.
 short CorrelationBlock(const double* U, short rows, const double* W, short cols, short n,
@@ -50,7 +47,7 @@ short CorrelationBlock(const double* U, short rows, const double* W, short cols,
     for (std::ptrdiff_t j = 0; j < cols; ++j) {
       numcore::VecCopy(U + i * obs, u, n);
       numcore::VecCopy(W + j * obs, v, n);
-      const short status = Coefficient(code, u, v, n, &out[i * cols + j]);
+      const short status = PairCoefficient(code, u, v, n, &out[i * cols + j]);
       if (status != 0) return status;
     }
   }
@@ -120,7 +117,7 @@ short CanonicalCorrelationMatrices(const double* X, const double* Y, short p, sh
     for (std::ptrdiff_t j = 0; j < q; ++j) {
       numcore::VecCopy(X + i * obs, u, n);
       numcore::VecCopy(Y + j * obs, v, n);
-      const short status = Coefficient(code, u, v, n, &A[i + j * p]);
+      const short status = PairCoefficient(code, u, v, n, &A[i + j * p]);
       if (status != 0) return status;
     }
   }

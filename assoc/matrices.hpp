@@ -17,6 +17,11 @@ inline constexpr short kUnsupportedKind = -3;
 
 short Automat(const double* X, short k, short n, const short* kinds, double* R);
 short Gower(const double* X, short n, short p, const short* kinds, double* S);
+// The pairwise coefficient selected by `code` (0 Pearson, 1 Fechner,
+// 2 Spearman, 3 Kendall, 4 Rao, otherwise Bravais) of u and v, one pair at
+// a time: CanonicalCorrelationAnalysis's plain form.  Returns the status of
+// Spearman or Kendall, 0 for the others.
+short PairCoefficient(short code, const double* u, const double* v, short n, double* out);
 // The correlation matrices of CanonicalCorrelationAnalysis (coefficient
 // code as there): Rxy into A (A[i + j*p]) and Rxx into Q (Q[i*p + j]), or
 // with ryy set Ryy into B (B[i*q + j]); u and v are scratch of n values.

@@ -209,6 +209,20 @@ class BucketIndex {
   std::vector<int> start_;
 };
 
+// Entry m − 2 of a Shimazaki-Shinomoto sweep once its last class is known:
+// the last count n − previous joins the squared deviations, then the
+// variance (divisor m), the width as the difference of the first two
+// midpoints and the cost (2·mean − v)/width².
+void FinishShimazakiEntry(short n, double lo, short m, double w, double mean, double squares,
+                          int previous, double* cost, double* width) {
+  const double dev = (n - previous) - mean;
+  squares += dev * dev;
+  const double v = squares / m;
+  const double delta = ((lo + w) + w * 0.5) - (lo + w * 0.5);
+  width[m - 2] = delta;
+  cost[m - 2] = (2 * mean - v) / delta / delta;
+}
+
 // The Shimazaki-Shinomoto entry of class count m with the arithmetic of a
 // fresh EqualWidthHistogram: edges accumulated from min x by the width w,
 // the mean n/m, the squared deviations of the counts summed in class
@@ -231,12 +245,7 @@ void ShimazakiEntry(short n, double lo, double hi, short m, Below below, double*
     squares += dev * dev;
     previous = count_below;
   }
-  const double dev = (n - previous) - mean;
-  squares += dev * dev;
-  const double v = squares / m;
-  const double delta = ((lo + w) + w * 0.5) - (lo + w * 0.5);
-  width[m - 2] = delta;
-  cost[m - 2] = (2 * mean - v) / delta / delta;
+  FinishShimazakiEntry(n, lo, m, w, mean, squares, previous, cost, width);
 }
 
 // The entries of class counts m and m + 1, both merged with the distinct
@@ -269,13 +278,8 @@ void ShimazakiMergedPair(short n, double lo, double hi, short m, const DistinctV
       squares += dev * dev;
       previous = below[p];
     }
-    void Finish(double lo, double* cost, double* width) {
-      const double dev = (n - previous) - mean;
-      squares += dev * dev;
-      const double v = squares / m;
-      const double delta = ((lo + w) + w * 0.5) - (lo + w * 0.5);
-      width[m - 2] = delta;
-      cost[m - 2] = (2 * mean - v) / delta / delta;
+    void Finish(double lo, double* cost, double* width) const {
+      FinishShimazakiEntry(n, lo, m, w, mean, squares, previous, cost, width);
     }
     const double* value;
     const int* below;

@@ -38,6 +38,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "numcore/sums.hpp"
+
 namespace numcore {
 
 namespace detail {
@@ -535,10 +537,7 @@ template <class I>
 double SampleVariance(const double* x, I n) {
   double s = 0;
   double q = 0;
-  for (detail::Index i = 0; i < n; ++i) {
-    s += x[i];
-    q += x[i] * x[i];
-  }
+  SumAndSumOfSquares(x, n, &s, &q);
   const double dn = static_cast<double>(n);
   const double m = s / dn;
   return (q - dn * m * m) / static_cast<double>(n - 1);

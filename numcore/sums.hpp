@@ -73,6 +73,19 @@ inline double ShiftedMean(const double* x, std::ptrdiff_t n) {
   return k + s / static_cast<double>(n);
 }
 
+// s = Σx and q = Σx², accumulated together in index order: the one-pass
+// sums of the sample variance.
+inline void SumAndSumOfSquares(const double* x, std::ptrdiff_t n, double* s, double* q) {
+  double sum = 0;
+  double squares = 0;
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    sum += x[i];
+    squares += x[i] * x[i];
+  }
+  *s = sum;
+  *q = squares;
+}
+
 // The sample variance by the one-pass sums s = Σx and q = Σx², accumulated
 // together in index order: (q − n m²)/(n − 1) with m = s/n.  Where
 // Cancelled() says that form lost its digits (offset data, a constant
@@ -81,10 +94,7 @@ inline double ShiftedMean(const double* x, std::ptrdiff_t n) {
 inline double SampleVarianceOffsetSafe(const double* x, std::ptrdiff_t n) {
   double s = 0;
   double q = 0;
-  for (std::ptrdiff_t i = 0; i < n; ++i) {
-    s += x[i];
-    q += x[i] * x[i];
-  }
+  SumAndSumOfSquares(x, n, &s, &q);
   const double dn = static_cast<double>(n);
   const double m = s / dn;
   const double ss = q - dn * m * m;
@@ -97,10 +107,7 @@ inline double SampleVarianceOffsetSafe(const double* x, std::ptrdiff_t n) {
 inline bool OffsetData(const double* x, std::ptrdiff_t n) {
   double s = 0;
   double q = 0;
-  for (std::ptrdiff_t i = 0; i < n; ++i) {
-    s += x[i];
-    q += x[i] * x[i];
-  }
+  SumAndSumOfSquares(x, n, &s, &q);
   return Cancelled(q - s * s / static_cast<double>(n), q);
 }
 

@@ -101,28 +101,6 @@ TEST(AutomatFastPath, SameStatusAndBitsAsThePlainLoop) {
   EXPECT_TRUE(SameBits(fast, plain));
 }
 
-// The plain canonical correlation matrices: Rxy, Rxx and Ryy pair by pair.
-short PlainCoefficient(short code, const double* u, const double* v, short n, double* out) {
-  switch (code) {
-    case 0:
-      *out = numcore::PearsonCorrelation(u, v, n);
-      return 0;
-    case 1:
-      *out = numcore::FechnerCoefficient(u, v, n);
-      return 0;
-    case 2:
-      return numcore::SpearmanRho(u, v, n, out);
-    case 3:
-      return numcore::KendallTauB(u, v, n, out);
-    case 4:
-      *out = numcore::ZeroShare(u, n, v, n);
-      return 0;
-    default:
-      *out = numcore::BravaisCoefficient(u, n, v, n);
-      return 0;
-  }
-}
-
 TEST(CanonicalMatricesFastPath, SameBitsAsThePlainLoops) {
   Generator g{777};
   for (int trial = 0; trial < 120; ++trial) {
@@ -142,13 +120,13 @@ TEST(CanonicalMatricesFastPath, SameBitsAsThePlainLoops) {
     std::vector<double> A0(A.size()), Q0(Q.size()), B0(B.size());
     for (int i = 0; i < p; ++i)
       for (int j = 0; j < q; ++j)
-        PlainCoefficient(code, X.data() + i * n, Y.data() + j * n, n, &A0[i + j * p]);
+        assoc::PairCoefficient(code, X.data() + i * n, Y.data() + j * n, n, &A0[i + j * p]);
     for (int i = 0; i < p; ++i)
       for (int j = 0; j < p; ++j)
-        PlainCoefficient(code, X.data() + i * n, X.data() + j * n, n, &Q0[i * p + j]);
+        assoc::PairCoefficient(code, X.data() + i * n, X.data() + j * n, n, &Q0[i * p + j]);
     for (int i = 0; i < q; ++i)
       for (int j = 0; j < q; ++j)
-        PlainCoefficient(code, Y.data() + i * n, Y.data() + j * n, n, &B0[i * q + j]);
+        assoc::PairCoefficient(code, Y.data() + i * n, Y.data() + j * n, n, &B0[i * q + j]);
     EXPECT_TRUE(SameBits(A, A0)) << "trial " << trial << " code " << code << " Rxy";
     EXPECT_TRUE(SameBits(Q, Q0)) << "trial " << trial << " code " << code << " Rxx";
     EXPECT_TRUE(SameBits(B, B0)) << "trial " << trial << " code " << code << " Ryy";
