@@ -182,10 +182,10 @@ double IncompleteBetaWith(double a, double b, double x, LogBetaOf log_beta) {
   return complement ? 1 - v : v;
 }
 
-// P(T <= t) with ln B(df/2, 1/2) given.
-double TDistributionFunctionGiven(double df, double t, double log_beta) {
-  const double h = IncompleteBetaWith(df / 2, 0.5, df / (df + t * t),
-                                      [log_beta](double, double) { return log_beta; });
+// P(T <= t), ln B(df/2, 1/2) from log_beta.
+template <class LogBetaOf>
+double TDistributionFunctionWith(double df, double t, LogBetaOf log_beta) {
+  const double h = IncompleteBetaWith(df / 2, 0.5, df / (df + t * t), log_beta);
   return t >= 0 ? 1 - 0.5 * h : 0.5 * h;
 }
 
@@ -211,15 +211,15 @@ double FUpperTail(double df1, double df2, double f) {
 }
 
 double TDistributionFunction(double df, double t) {
-  const double h = IncompleteBeta(df / 2, 0.5, df / (df + t * t));
-  return t >= 0 ? 1 - 0.5 * h : 0.5 * h;
+  return TDistributionFunctionWith(df, t, LogBeta);
 }
 
 double TQuantile(double df, double p) {
   // ln B(df/2, 1/2) is the same at every step: formed once.
   const double log_beta = LogBeta(df / 2, 0.5);
-  return Bisect([df, log_beta](double t) { return TDistributionFunctionGiven(df, t, log_beta); }, p,
-                0, 10000);
+  const auto given = [log_beta](double, double) { return log_beta; };
+  return Bisect([df, given](double t) { return TDistributionFunctionWith(df, t, given); }, p, 0,
+                10000);
 }
 
 }  // namespace numcore
